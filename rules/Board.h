@@ -59,11 +59,11 @@ struct Board {
   std::int32_t Direction = Heading::None;
   std::string score = "0";
 
-  Piece& Shape(int n) {
+  [[nodiscard]] Piece& Shape(int n) {
     assert(n >= 1 && n <= kShapeCount);
     return shapes[static_cast<std::size_t>(n - 1)];
   }
-  const Piece& Shape(int n) const {
+  [[nodiscard]] const Piece& Shape(int n) const {
     assert(n >= 1 && n <= kShapeCount);
     return shapes[static_cast<std::size_t>(n - 1)];
   }

@@ -20,6 +20,8 @@ class GameHost {
   GameHost() = default;
   GameHost(const GameHost&) = default;
   GameHost& operator=(const GameHost&) = default;
+  GameHost(GameHost&&) = default;
+  GameHost& operator=(GameHost&&) = default;
 };
 
 }  // namespace petlyashka

@@ -18,6 +18,8 @@ class RandomSource {
   RandomSource() = default;
   RandomSource(const RandomSource&) = default;
   RandomSource& operator=(const RandomSource&) = default;
+  RandomSource(RandomSource&&) = default;
+  RandomSource& operator=(RandomSource&&) = default;
 };
 
 class MersenneRandom final : public RandomSource {
