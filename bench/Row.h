@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace petlyashka::bench {
+
+// How a figure is held against its goal.
+enum class Goal { AtMost, AtLeast, None };
+
+inline std::string Fixed(double value, int decimals) {
+  std::string text(32, '\0');
+  const int length = std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+// One row of the table that bench/run assembles from the output of every
+// bench. Rows are tab-separated and marked "ROW", so the rest of a bench's
+// output (Google Benchmark's own report, Qt's warnings) can go to the log.
+// The ratio is measured / goal; a goal of 0 has no ratio.
+inline void PrintRow(const std::string& figure, Goal goal, double limit, double measured,
+                     const std::string& unit, int decimals = 1, const std::string& goalNote = {}) {
+  const std::string withUnit = unit.empty() ? std::string() : " " + unit;
+  std::string goalText = "-";
+  std::string ratio = "-";
+  std::string met = "-";
+  if (goal != Goal::None) {
+    goalText =
+        (goal == Goal::AtMost ? "<= " : ">= ") + Fixed(limit, decimals) + withUnit + goalNote;
+    if (limit != 0) {
+      ratio = Fixed(measured / limit, 2);
+    }
+    met = (goal == Goal::AtMost ? measured <= limit : measured >= limit) ? "yes" : "NO";
+  }
+  std::printf("ROW\t%s\t%s\t%s\t%s\t%s\n", figure.c_str(), goalText.c_str(),
+              (Fixed(measured, decimals) + withUnit).c_str(), ratio.c_str(), met.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace petlyashka::bench
