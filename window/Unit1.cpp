@@ -1,0 +1,199 @@
+#include "Unit1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <array>
+#include <chrono>
+#include <utility>
+
+#include "Application.h"
+#include "BoardView.h"
+#include "Handler.h"
+#include "MessageBox.h"
+#include "NewGame.h"
+#include "Steering.h"
+#include "Tick.h"
+#include "Timer.h"
+
+namespace petlyashka {
+
+namespace {
+
+constexpr int kClientWidth = 632;
+constexpr int kClientHeight = 426;
+constexpr QPoint kOuterTopLeft{192, 166};
+
+// Tick intervals in milliseconds of the speed levels 1..5.
+constexpr std::array kLevelIntervals{1000, 500, 250, 100, 10};
+
+// The rules speak virtual-key codes. Qt's own values for "%", "&", "'" and "("
+// are 37..40 as well, so only the arrows are translated; every other key
+// reaches the rules as a code they do not know.
+std::uint16_t VirtualKey(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Left:
+      return kKeyLeft;
+    case Qt::Key_Up:
+      return kKeyUp;
+    case Qt::Key_Right:
+      return kKeyRight;
+    case Qt::Key_Down:
+      return kKeyDown;
+    default:
+      return 0;
+  }
+}
+
+// "&" before the first digit makes Alt with it the item's access key, as the
+// original menu bar gave the first digit of the score by itself.
+QString ScoreItemText(const std::string& score) {
+  return QLatin1Char('&') + QString::fromStdString(score);
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+  Timer1 = new Timer(this);
+  Timer1->SetOnTimer([this] { Timer1Timer(Timer1); });
+
+  MainMenu1 = new QMenuBar(this);
+  N1 = MainMenu1->addAction(QStringLiteral("Старт"));
+  connect(N1, &QAction::triggered, this, [this] { N1Click(N1); });
+  N3 = MainMenu1->addAction(QStringLiteral("Очки"));
+  N01 = MainMenu1->addAction(ScoreItemText(board_.score));
+  N2 = MainMenu1->addMenu(QStringLiteral("Уровень сложности"));
+  N11 = AddLevel(1, &TForm1::N11Click);
+  N21 = AddLevel(2, &TForm1::N21Click);
+  N31 = AddLevel(3, &TForm1::N31Click);
+  N41 = AddLevel(4, &TForm1::N41Click);
+  N51 = AddLevel(5, &TForm1::N51Click);
+  N4 = MainMenu1->addAction(QStringLiteral("Выход"));
+  connect(N4, &QAction::triggered, this, [this] { N4Click(N4); });
+
+  setWindowTitle(QStringLiteral("Петляшка"));
+  // A tool window's frame: a small title bar and not one button on it.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setMenuBar(MainMenu1);
+  ClientArea = new BoardView(board_, this);
+  ClientArea->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(ClientArea);
+  // A fixed central widget only sets a minimum; the layout pins the window.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  move(kOuterTopLeft);
+
+  // The window itself holds the keyboard focus, so that every key reaches
+  // FormKeyDown and the menu bar has somewhere to hand the focus back to.
+  setFocusPolicy(Qt::StrongFocus);
+  setFocus();
+}
+
+QAction* TForm1::AddLevel(int level, void (TForm1::*click)(QObject*)) {
+  QAction* item = N2->addAction(QString::number(level));
+  connect(item, &QAction::triggered, this, [this, item, click] { (this->*click)(item); });
+  return item;
+}
+
+void TForm1::FormActivate(QObject* /*Sender*/) {
+  Handle([this] { PointLeft(board_); });
+}
+
+void TForm1::FormKeyDown(QObject* /*Sender*/, std::uint16_t& Key, Qt::KeyboardModifiers /*Shift*/) {
+  Handle([this, &Key] { Steer(board_, Key); });
+}
+
+void TForm1::Timer1Timer(QObject* /*Sender*/) {
+  Handle([this] { Tick(board_, *this); });
+}
+
+void TForm1::N1Click(QObject* /*Sender*/) {
+  Handle([this] {
+    NewGame(board_, *this, random_, MillisecondsSinceMidnightUtc(std::chrono::system_clock::now()));
+  });
+}
+
+void TForm1::N4Click(QObject* /*Sender*/) {
+  Handle([this] { close(); });
+}
+
+void TForm1::LevelClick(int level) {
+  Handle([this, level] {
+    Timer1->SetInterval(kLevelIntervals.at(static_cast<std::size_t>(level - 1)));
+  });
+}
+
+QString TForm1::ScoreCaption() const {
+  return QString::fromStdString(board_.score);
+}
+
+void TForm1::FollowBoard() {
+  const QString text = ScoreItemText(board_.score);
+  if (N01->text() != text) {
+    N01->setText(text);
+  }
+  ClientArea->Follow();
+}
+
+template <typename Body>
+void TForm1::Handle(Body&& body) {
+  RunHandler(std::forward<Body>(body));
+  FollowBoard();
+}
+
+bool TForm1::event(QEvent* event) {
+  // Qt activates the window again after every message box and every switch
+  // back; the game wants only the first.
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    FormActivate(this);
+  }
+  return QMainWindow::event(event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  std::uint16_t key = VirtualKey(event->key());
+  FormKeyDown(this, key, event->modifiers());
+  if (event->key() == Qt::Key_F10) {
+    OpenMenuBar();
+  }
+}
+
+// F10 does what a lone tap of Alt does: the menu bar takes the keyboard, with
+// its first item highlighted. QMenuBar offers no call for that, so the tap is
+// played to it as it would arrive from the keyboard.
+void TForm1::OpenMenuBar() {
+  QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+  QCoreApplication::sendEvent(this, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QCoreApplication::sendEvent(this, &release);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // Closing asks the application to end; the window stays up until the event
+  // loop has ended, and the running handler goes on to its end meanwhile.
+  RequestEnd();
+  event->ignore();
+}
+
+void TForm1::SwitchTimerOn() {
+  Timer1->SetEnabled(true);
+}
+
+void TForm1::SwitchTimerOff() {
+  Timer1->SetEnabled(false);
+}
+
+void TForm1::ShowMessage(const std::string& text) {
+  // The box's own event loop paints, so the board must be current before it.
+  FollowBoard();
+  petlyashka::ShowMessage(QString::fromStdString(text));
+}
+
+void TForm1::CloseMainWindow() {
+  close();
+}
+
+}  // namespace petlyashka

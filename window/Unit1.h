@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "Board.h"
+#include "GameHost.h"
+#include "RandomSource.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace petlyashka {
+
+class BoardView;
+class Timer;
+
+// The game's one window. It owns the board (the 200 pieces, Direction and the
+// score caption), the tick timer and the menu bar, turns every event into a
+// call of the rules, and after each handler brings the screen in step with
+// the board.
+class TForm1 final : public QMainWindow, private GameHost {
+ public:
+  TForm1();
+
+  // The components, as the window's design names them, in menu bar order.
+  Timer* Timer1 = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
+  QAction* N1 = nullptr;   // "Старт"
+  QAction* N3 = nullptr;   // "Очки"
+  QAction* N01 = nullptr;  // the score
+  QMenu* N2 = nullptr;     // "Уровень сложности"
+  QAction* N11 = nullptr;
+  QAction* N21 = nullptr;
+  QAction* N31 = nullptr;
+  QAction* N41 = nullptr;
+  QAction* N51 = nullptr;
+  QAction* N4 = nullptr;  // "Выход"
+
+  // Every handler ignores its sender.
+  void FormActivate(QObject* Sender);
+  void FormKeyDown(QObject* Sender, std::uint16_t& Key, Qt::KeyboardModifiers Shift);
+  void Timer1Timer(QObject* Sender);
+  void N1Click(QObject* Sender);
+  void N4Click(QObject* Sender);
+  void N11Click(QObject* /*Sender*/) { LevelClick(1); }
+  void N21Click(QObject* /*Sender*/) { LevelClick(2); }
+  void N31Click(QObject* /*Sender*/) { LevelClick(3); }
+  void N41Click(QObject* /*Sender*/) { LevelClick(4); }
+  void N51Click(QObject* /*Sender*/) { LevelClick(5); }
+
+  [[nodiscard]] Board& board() { return board_; }
+  [[nodiscard]] const Board& board() const { return board_; }
+  // The score item's caption as the player reads it: the digits, no marker.
+  [[nodiscard]] QString ScoreCaption() const;
+
+  // The handlers call this themselves; code that changes the board directly
+  // calls it to put the change on screen.
+  void FollowBoard();
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void SwitchTimerOn() override;
+  void SwitchTimerOff() override;
+  void ShowMessage(const std::string& text) override;
+  void CloseMainWindow() override;
+
+  template <typename Body>
+  void Handle(Body&& body);
+  void LevelClick(int level);
+  QAction* AddLevel(int level, void (TForm1::*click)(QObject*));
+  void OpenMenuBar();
+
+  Board board_;
+  MersenneRandom random_;
+  BoardView* ClientArea = nullptr;
+  bool activated_ = false;
+};
+
+}  // namespace petlyashka
