@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
 #include <functional>
 
 namespace petlyashka {
@@ -16,7 +17,9 @@ namespace petlyashka {
 // If the system refuses a timer, SetEnabled/SetInterval throw
 // std::runtime_error("Not enough timers available"); the timer then keeps its
 // interval and counts as enabled, but ticks no more until the interval changes
-// or it is switched off and on.
+// or it is switched off and on. Qt refuses a negative interval.
+// The handler runs through RunHandler, so its errors end in the error box;
+// once the application is ending, no more ticks are delivered.
 class Timer final : public QObject {
   Q_OBJECT
 
@@ -31,6 +34,20 @@ class Timer final : public QObject {
 
  protected:
   void timerEvent(QTimerEvent* event) override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void StartCountdown();
+  void ArmNextTick();
+  void Arm(std::chrono::milliseconds wait);
+  void Disarm();
+
+  std::function<void()> handler_;
+  Clock::time_point deadline_;
+  int interval_ = 500;
+  int expiry_ = 0;  // Qt's id of the pending one-shot expiry, 0 when none
+  bool enabled_ = false;
 };
 
 }  // namespace petlyashka
