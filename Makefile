@@ -1,7 +1,7 @@
 # Thin wrapper: every target first makes sure the Debian packages are there.
 PRESET ?= $(if $(CI),ci,dev)
 
-.PHONY: deps build run test
+.PHONY: deps build run test asan test-asan bench
 
 deps:
 	scripts/install-deps
@@ -15,3 +15,18 @@ run: build
 
 test: build
 	ctest --preset $(PRESET)
+
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+asan: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+test-asan: asan
+
+# Release build; prints one table of figures against their goals.
+bench: deps
+	cmake --preset release
+	cmake --build --preset release
+	bench/run build/release
+

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Board.h"
+#include "GameHost.h"
+#include "NewGame.h"
+#include "RandomSource.h"
 #include "Steering.h"
+#include "Tick.h"
 
 namespace petlyashka::bench {
 
@@ -35,5 +40,50 @@ constexpr std::uint16_t LoopKey(const Piece& head) {
 
 // A cell of the seen field that the course never crosses.
 inline constexpr Piece kOffCourse{600, 50, false};
+
+// The rules' host with nothing behind it, for benches that measure the rules
+// alone. On the course no message ever comes, so one marks a broken run.
+class QuietHost final : public GameHost {
+ public:
+  void SwitchTimerOn() override {}
+  void SwitchTimerOff() override {}
+  void ShowMessage(const std::string& /*text*/) override { ++messages; }
+  void CloseMainWindow() override {}
+
+  int messages = 0;
+};
+
+inline void TickOnCourse(Board& board, GameHost& host) {
+  Steer(board, LoopKey(board.Shape(kHead)));
+  Tick(board, host);
+}
+
+// A fresh game whose first food item lies off the course, so it stays fresh.
+inline Board FreshGame(GameHost& host) {
+  Board board;
+  MersenneRandom random;
+  NewGame(board, host, random, 0);
+  PointLeft(board);
+  Piece& food = board.Shape(Food(1));
+  food.Left = kOffCourse.Left;
+  food.Top = kOffCourse.Top;
+  return board;
+}
+
+// Every segment shown and on the course behind the head, the last food item
+// shown off it: the most a tick, or a repaint, ever has to do.
+inline Board FullWorm(GameHost& host) {
+  Board board = FreshGame(host);
+  board.Shape(Food(1)).Visible = false;
+  for (int t = 0; t < 2 * kShapeCount; ++t) {  // until the whole trail is on the course
+    TickOnCourse(board, host);
+  }
+  for (int k = kFirstSegment; k <= kLastSegment; ++k) {
+    board.Shape(k).Visible = true;
+  }
+  board.Shape(Food(kFoodCount)) = {kOffCourse.Left, kOffCourse.Top, true};
+  board.score = "99";
+  return board;
+}
 
 }  // namespace petlyashka::bench

@@ -6,7 +6,7 @@
 namespace petlyashka::bench {
 
 // How a figure is held against its goal.
-enum class Goal { AtMost, AtLeast, None };
+enum class Goal { AtMost, AtLeast, Info };  // Info: shown for reference, without a goal
 
 inline std::string Fixed(double value, int decimals) {
   std::string text(32, '\0');
@@ -25,7 +25,7 @@ inline void PrintRow(const std::string& figure, Goal goal, double limit, double 
   std::string goalText = "-";
   std::string ratio = "-";
   std::string met = "-";
-  if (goal != Goal::None) {
+  if (goal != Goal::Info) {
     goalText =
         (goal == Goal::AtMost ? "<= " : ">= ") + Fixed(limit, decimals) + withUnit + goalNote;
     if (limit != 0) {

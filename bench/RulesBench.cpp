@@ -1,66 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <string>
-#include <vector>
+#include <cstdint>
 
 #include "Board.h"
 #include "LoopCourse.h"
 #include "NewGame.h"
 #include "RandomSource.h"
-#include "Row.h"
-#include "Steering.h"
-#include "Tick.h"
+#include "TableReporter.h"
 
 namespace petlyashka::bench {
 namespace {
-
-// The rules' own host, with nothing behind it: the bench must measure the
-// rules alone. A course that loses or wins would not measure an ordinary
-// tick, so any message marks the run as failed.
-class QuietHost final : public GameHost {
- public:
-  void SwitchTimerOn() override {}
-  void SwitchTimerOff() override {}
-  void ShowMessage(const std::string& /*text*/) override { ++messages; }
-  void CloseMainWindow() override {}
-
-  int messages = 0;
-};
-
-void TickOnCourse(Board& board, QuietHost& host) {
-  Steer(board, LoopKey(board.Shape(kHead)));
-  Tick(board, host);
-}
-
-// A fresh game whose first food item lies off the course, so it stays fresh.
-Board FreshGame(QuietHost& host) {
-  Board board;
-  MersenneRandom random;
-  NewGame(board, host, random, 0);
-  PointLeft(board);
-  Piece& food = board.Shape(Food(1));
-  food.Left = kOffCourse.Left;
-  food.Top = kOffCourse.Top;
-  return board;
-}
-
-// Every segment shown and on the course behind the head, the last food item
-// shown off it: the most a tick ever has to look at.
-Board FullWorm(QuietHost& host) {
-  Board board = FreshGame(host);
-  board.Shape(Food(1)).Visible = false;
-  for (int t = 0; t < 2 * kShapeCount; ++t) {  // until the whole trail is on the course
-    TickOnCourse(board, host);
-  }
-  for (int k = kFirstSegment; k <= kLastSegment; ++k) {
-    board.Shape(k).Visible = true;
-  }
-  Piece& last = board.Shape(Food(kFoodCount));
-  last = {kOffCourse.Left, kOffCourse.Top, true};
-  board.score = "99";
-  return board;
-}
 
 void RunTicks(benchmark::State& state, Board board, QuietHost& host) {
   for (auto _ : state) {
@@ -68,7 +17,7 @@ void RunTicks(benchmark::State& state, Board board, QuietHost& host) {
     benchmark::DoNotOptimize(board);
   }
   if (host.messages != 0) {
-    state.SkipWithError("the course lost or won");
+    state.SkipWithError("the worm left the course");
   }
 }
 
@@ -97,46 +46,16 @@ BENCHMARK(BM_TickFullWorm)->Unit(benchmark::kNanosecond)->Repetitions(5);
 BENCHMARK(BM_TickFreshGame)->Unit(benchmark::kNanosecond)->Repetitions(5);
 BENCHMARK(BM_Start)->Unit(benchmark::kNanosecond)->Repetitions(5);
 
-// Google Benchmark's usual report, plus one table row per benchmark from
-// the median of its repetitions.
-class TableReporter final : public benchmark::ConsoleReporter {
- public:
-  TableReporter() : ConsoleReporter(OO_None) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.aggregate_name == "median" && !run.error_occurred) {
-        medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    Print("BM_TickFullWorm", "rules: one tick, full worm", Goal::AtMost);
-    Print("BM_TickFreshGame", "rules: one tick, fresh game", Goal::AtMost);
-    Print("BM_Start", "rules: one Start", Goal::None);
-  }
-
- private:
-  void Print(const std::string& benchmark, const std::string& figure, Goal goal) const {
-    const auto found = medians_.find(benchmark);
-    if (found != medians_.end()) {
-      PrintRow(figure, goal, 1000, found->second, "ns");
-    }
-  }
-
-  std::map<std::string, double> medians_;
-};
-
 }  // namespace
 }  // namespace petlyashka::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  petlyashka::bench::TableReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  using petlyashka::bench::Goal;
+  return petlyashka::bench::RunBenchmarks(
+      argc, argv,
+      {
+          {"BM_TickFullWorm", "rules: one tick, full worm", Goal::AtMost, 1000, "ns"},
+          {"BM_TickFreshGame", "rules: one tick, fresh game", Goal::AtMost, 1000, "ns"},
+          {"BM_Start", "rules: one Start", Goal::Info, 0, "ns"},
+      });
 }
