@@ -162,10 +162,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 // F10 does what a lone tap of Alt does: the menu bar takes the keyboard, with
-// its first item highlighted. QMenuBar offers no call for that, so the tap is
-// played to it as it would arrive from the keyboard.
+// its first item highlighted. QMenuBar offers no call for that; it watches the
+// window for the tap, so the tap is played to the window.
 void TForm1::OpenMenuBar() {
-  QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
   QCoreApplication::sendEvent(this, &press);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
   QCoreApplication::sendEvent(this, &release);

@@ -1,0 +1,149 @@
+// How the game ends: "Выход", a close request from outside, and a lost game.
+// Every case runs the real event loop to its end and so asks the application
+// to end for good; ctest runs each in a process of its own.
+
+#include <QMenuBar>
+#include <QTest>
+
+#include "Application.h"
+#include "FormFixture.h"
+#include "Tick.h"
+#include "Timer.h"
+
+namespace petlyashka::testing {
+
+namespace {
+
+// Runs the event loop with a starter queued, as main() would after show();
+// a watchdog ends a loop that would hang with a code the test refuses.
+int RunLoop(const std::function<void()>& starter) {
+  QTimer::singleShot(0, starter);
+  QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+  return QApplication::exec();
+}
+
+QString LoseText(const char* score) {
+  return QStringLiteral("Вы проиграли. Ваш счет:") + score;
+}
+
+}  // namespace
+
+class FormEndingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    form_ = ShownForm();
+    QVERIFY(form_ != nullptr);
+  }
+
+  // "Выход" in mid-game ends the program without a word.
+  void exitCommand() {
+    TForm1& form = *form_;
+    const WhenBoxOpens boxes([](QMessageBox& box) { PressEnter(box); });
+    const int code = RunLoop([&] {
+      form.N1->trigger();
+      form.N4->trigger();
+      QVERIFY(form.isVisible());  // it stays up until the loop has ended
+    });
+    QCOMPARE(code, 0);
+    QVERIFY(Ending());
+    QCOMPARE(boxes.Seen(), 0);
+  }
+
+  // The window manager's close takes the same path as "Выход".
+  void closeRequestFromOutside() {
+    TForm1& form = *form_;
+    const int code = RunLoop([&] { form.close(); });
+    QCOMPARE(code, 0);
+    QVERIFY(Ending());
+  }
+
+  // Stopped at the left border: the lose box, captioned with the application's
+  // title, gives the score; Enter dismisses it and the program ends.
+  void loseMessage() {
+    TForm1& form = *form_;
+    Board& board = form.board();
+    Put(board, kHead, 0, 200);
+    Put(board, kFirstSegment, 0, 200, false);
+    board.score = "12";
+    QString text;
+    QString caption;
+    const WhenBoxOpens answer([&](QMessageBox& box) {
+      text = box.text();
+      caption = box.windowTitle();
+      QVERIFY(!form.Timer1->Enabled());
+      PressEnter(box);
+    });
+    const int code = RunLoop([&] {
+      form.N41->trigger();
+      form.Timer1->SetEnabled(true);
+    });
+    QCOMPARE(code, 0);
+    QCOMPARE(text, LoseText("12"));
+    QCOMPARE(caption, ApplicationTitle());
+  }
+
+  // Stopped in a corner with segment 2 hidden, two border tests lose in one
+  // tick; the second box comes after the close request and is gone at once.
+  void cornerLossShowsOneBox() {
+    TForm1& form = *form_;
+    Board& board = form.board();
+    board.Direction = Heading::Up;
+    Put(board, kHead, 0, 0);
+    Put(board, kFirstSegment, 0, 0, false);
+    const WhenBoxOpens boxes(PressEnter);
+    const int code = RunLoop([&] { form.Timer1Timer(form.Timer1); });
+    QCOMPARE(code, 0);
+    QCOMPARE(boxes.Seen(), 1);
+    QVERIFY(!IsBoxShown());
+  }
+
+  // The real timer runs on inside the win box; one of those nested ticks runs
+  // into the border and loses. Once its box is dismissed the win box closes by
+  // itself and the loop ends with code 0.
+  void lossInsideTheWinBox() {
+    TForm1& form = *form_;
+    Board& board = form.board();
+    board.Direction = Heading::Left;
+    Put(board, kHead, 40, 300);
+    Put(board, Food(kFoodCount), 30, 300);
+    board.score = "99";
+
+    QStringList texts;
+    const WhenBoxOpens boxes([&](QMessageBox& box) {
+      texts << box.text();
+      if (texts.size() == 2) {
+        QVERIFY(IsBoxShown(texts.size()));  // the win box still waits underneath
+        PressEnter(box);
+      }
+    });
+    const int code = RunLoop([&] {
+      form.N41->trigger();
+      form.Timer1->SetEnabled(true);
+    });
+    QCOMPARE(code, 0);
+    QCOMPARE(texts, (QStringList{"Вы выиграли. Ваш счет 100 очков", LoseText("99")}));
+    QVERIFY(!IsBoxShown());
+    QCOMPARE(board.Shape(kHead).Left, 0);
+  }
+
+ private:
+  // Whether at least that many message boxes are on screen.
+  static bool IsBoxShown(int atLeast = 1) {
+    int shown = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible()) {
+        ++shown;
+      }
+    }
+    return shown >= atLeast;
+  }
+
+  std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace petlyashka::testing
+
+QTEST_MAIN(petlyashka::testing::FormEndingTest)
+#include "FormEndingTest.moc"
