@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kColumns = kHeadFieldRight / kCell + 1;
 constexpr int kRows = kHeadFieldBottom / kCell + 1;
+constexpr std::size_t kCells = std::size_t{kColumns} * kRows;
 
 struct Step {
   std::int32_t opposite;
@@ -38,7 +39,7 @@ const Piece* CurrentFood(const Board& board) {
 
 }  // namespace
 
-Player::Player(Dice& dice) : dice_(&dice), body_(kColumns * kRows), seen_(kColumns * kRows) {}
+Player::Player(Dice& dice) : dice_(&dice), body_(kCells), seen_(kCells) {}
 
 void Player::PressAtRandom(Board& board) {
   switch (dice_->Roll(4)) {

@@ -22,10 +22,6 @@ class TickTest : public GameTest {
   }
 };
 
-std::vector<Cell> Repeat(Cell cell, std::size_t count) {
-  return std::vector<Cell>(count, cell);
-}
-
 TEST_F(TickTest, MovesTheHeadOneCellAndEverySegmentOntoItsPredecessor) {
   struct Case {
     std::int32_t direction;
@@ -190,7 +186,7 @@ TEST_F(TickTest, MovingAlongABorderIsSafeButACornerStopLosesTwice) {
 }
 
 TEST_F(TickTest, EatsARunOfConsecutiveItemsInOneTickButNotTheNextOneOnTheCell) {
-  std::vector<Cell> food = Repeat({340, 250}, 12);
+  std::vector<Cell> food(12, Cell{340, 250});
   food.push_back({600, 100});
   food.push_back({340, 250});  // item 14 is not due when the run ends at 12
   Start(food);
@@ -206,7 +202,7 @@ TEST_F(TickTest, EatsARunOfConsecutiveItemsInOneTickButNotTheNextOneOnTheCell) {
 }
 
 TEST_F(TickTest, Item99ShowsTheLastSegmentAndItem100RepeatsTheWinAndChangesNothing) {
-  std::vector<Cell> food = Repeat({340, 250}, 98);
+  std::vector<Cell> food(98, Cell{340, 250});
   food.push_back({330, 250});
   food.push_back({320, 250});
   Start(food);
@@ -275,7 +271,7 @@ TEST_F(TickTest, EatenFoodOnTheHeadsCellIsNotEatenAgain) {
 
 TEST_F(TickTest, TicksInsideTheWinMessageLoseAndTheOuterTickGoesOnFromTheirBoard) {
   // All 99 items in the first tick; item 100 two cells from the left border.
-  std::vector<Cell> food = Repeat({340, 250}, 99);
+  std::vector<Cell> food(99, Cell{340, 250});
   food.push_back({20, 250});
   Start(food);
   Ticks(32);
@@ -294,7 +290,7 @@ TEST_F(TickTest, TicksInsideTheWinMessageLoseAndTheOuterTickGoesOnFromTheirBoard
 }
 
 TEST_F(TickTest, TicksInsideTheWinMessageMoveTheWormOnForTheRestOfTheOuterTick) {
-  std::vector<Cell> food = Repeat({340, 250}, 99);
+  std::vector<Cell> food(99, Cell{340, 250});
   food.push_back({200, 250});
   Start(food);
   Ticks(14);
@@ -313,7 +309,7 @@ TEST_F(TickTest, EveryShownSegmentOnTheHeadsCellLosesOnceMore) {
   // Up from the start, eating 11 items at once; nine ticks on, segment 11 has
   // come down the row to 360, 250, where Start puts segment 2 as well.
   board.Direction = Heading::Up;
-  Start(Repeat({350, 240}, 11));
+  Start(std::vector<Cell>(11, Cell{350, 240}));
   Ticks(9);
   ASSERT_EQ(board.score, "11");
   ASSERT_TRUE(SameCell(board.Shape(11), Piece{360, 250, true}));

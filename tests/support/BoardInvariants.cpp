@@ -218,7 +218,7 @@ std::optional<std::string> BoardInvariants::CheckTrail(const Chain& now, const B
   return std::nullopt;
 }
 
-std::optional<std::string> BoardInvariants::CheckEating(const Board& board) {
+std::optional<std::string> BoardInvariants::CheckEating(const Board& board) const {
   const std::optional<int> eaten = ParseCaption(board.score);
   if (!eaten) {
     return "the caption reads \"" + board.score + "\"";
@@ -229,7 +229,7 @@ std::optional<std::string> BoardInvariants::CheckEating(const Board& board) {
   return CheckEatenCount(board, *eaten);
 }
 
-std::optional<std::string> BoardInvariants::CheckEatingAfterRestart(const Board& board) {
+std::optional<std::string> BoardInvariants::CheckEatingAfterRestart(const Board& board) const {
   const std::optional<int> eaten = ParseCaption(board.score);
   if (!eaten) {
     return "the caption reads \"" + board.score + "\"";

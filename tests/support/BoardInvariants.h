@@ -39,8 +39,8 @@ class BoardInvariants {
   using Chain = std::array<Piece, kLastSegment>;
 
   std::optional<std::string> CheckTrail(const Chain& now, const Board& board);
-  std::optional<std::string> CheckEating(const Board& board);
-  std::optional<std::string> CheckEatingAfterRestart(const Board& board);
+  [[nodiscard]] std::optional<std::string> CheckEating(const Board& board) const;
+  [[nodiscard]] std::optional<std::string> CheckEatingAfterRestart(const Board& board) const;
 
   bool started_ = false;
   bool strictEating_ = true;  // false after a Start that left two food items shown
