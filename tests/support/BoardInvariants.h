@@ -29,9 +29,12 @@ class BoardInvariants {
   // Returns what is wrong with the fresh layout, if anything.
   std::optional<std::string> NewGame(const Board& board);
 
-  // Call after every tick (or after several). Returns a description of the
-  // first broken rule, or nothing when all hold. After a failure the checker
-  // takes the board as it finds it, so later calls report only new faults.
+  // Call once for every tick that ran, after it or later: from inside a box
+  // the tick opened, or after the ticks nested in it were reported. Each call
+  // stands for one tick, so more calls than ticks show as a body that did not
+  // move. Returns a description of the first broken rule, or nothing when all
+  // hold. After a failure the checker takes the board as it finds it, so later
+  // calls report only new faults.
   [[nodiscard]] std::optional<std::string> AfterTick(const Board& board);
 
  private:
