@@ -62,6 +62,22 @@ TEST_F(BoardInvariantsTest, AcceptsAStartInMidGameThatShowsTwoFoodItems) {
   TickChecked(3);
 }
 
+TEST_F(BoardInvariantsTest, AcceptsAReportFromInsideTheLoseBoxOfABorderStop) {
+  StartChecked();
+  TickChecked(36);  // to the left border, and stopped there
+  std::optional<std::string> inside = "not called";
+  host.whileMessageOpen = [&] { inside = checker.AfterTick(board); };
+  Ticks(1);
+  ASSERT_EQ(host.calls, kLoseOnce);
+  EXPECT_EQ(inside, std::nullopt);
+}
+
+TEST_F(BoardInvariantsTest, RejectsAReportWithNoTickBehindIt) {
+  StartChecked();
+  TickChecked(2);
+  EXPECT_THAT(checker.AfterTick(board).value_or(""), HasSubstr("did not move"));
+}
+
 TEST_F(BoardInvariantsTest, RejectsATickBeforeAnyStart) {
   EXPECT_THAT(checker.AfterTick(board).value_or(""), HasSubstr("before any Start"));
 }

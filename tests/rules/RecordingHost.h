@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ class RecordingHost final : public GameHost {
   }
   void ShowMessage(const std::string& text) override {
     calls.push_back("message " + text);
+    if (whileMessageOpen) {
+      whileMessageOpen();
+    }
     while (ticksInsideMessages > 0 && timerOn && !closeRequested) {
       --ticksInsideMessages;
       calls.emplace_back("tick");
@@ -42,6 +46,7 @@ class RecordingHost final : public GameHost {
   bool timerOn = false;
   bool closeRequested = false;
   int ticksInsideMessages = 0;
+  std::function<void()> whileMessageOpen;  // runs first in every box
 
  private:
   Board* board_;

@@ -34,12 +34,12 @@ bool OnBorder(const Piece& piece) {
 }
 
 // One tick's move of the head: a cell in one axis, or none when it was stopped
-// at a border (or had no direction to go).
-bool IsStep(const Piece& from, const Piece& to, std::int32_t direction) {
+// at a border.
+bool IsStep(const Piece& from, const Piece& to) {
   const std::int32_t dLeft = std::abs(to.Left - from.Left);
   const std::int32_t dTop = std::abs(to.Top - from.Top);
   if (dLeft == 0 && dTop == 0) {
-    return OnBorder(from) || direction < Heading::Left || direction > Heading::Down;
+    return OnBorder(from);
   }
   return (dLeft == kCell && dTop == 0) || (dLeft == 0 && dTop == kCell);
 }
@@ -160,7 +160,7 @@ std::optional<std::string> BoardInvariants::AfterTick(const Board& board) {
     fault = CheckFoodField(board);
   }
   if (!fault) {
-    fault = CheckTrail(now, board);
+    fault = CheckTrail(now);
   }
   if (!fault) {
     fault = strictEating_ ? CheckEating(board) : CheckEatingAfterRestart(board);
@@ -175,7 +175,7 @@ std::optional<std::string> BoardInvariants::AfterTick(const Board& board) {
 
 // The chain now must be the chain last seen, pushed back by the n cells the
 // head has taken since; n is 0 when a nested tick has already been reported.
-std::optional<std::string> BoardInvariants::CheckTrail(const Chain& now, const Board& board) {
+std::optional<std::string> BoardInvariants::CheckTrail(const Chain& now) {
   const auto size = static_cast<int>(now.size());
   auto matches = [&](int n) {
     for (int k = n; k < size; ++k) {
@@ -200,7 +200,11 @@ std::optional<std::string> BoardInvariants::CheckTrail(const Chain& now, const B
     return "the head is at " + At(now[0]) + " but the body did not move";
   }
   moves_ += n;
-  if (moves_ < ticks_) {
+  // The box a border stop's loss opens comes before that tick moves anything,
+  // so a call from inside it finds the head still on Shape2 at the border.
+  const bool insideStopLoss =
+      n == 0 && moves_ == ticks_ - 1 && SameCell(now[0], now[1]) && OnBorder(now[0]);
+  if (moves_ < ticks_ && !insideStopLoss) {
     return "the body did not move in tick " + std::to_string(ticks_);
   }
   // Newest cell first: now[n-1] came straight after the head's old cell.
@@ -210,7 +214,7 @@ std::optional<std::string> BoardInvariants::CheckTrail(const Chain& now, const B
     if (!InHeadField(to)) {
       return "the trail holds a cell off the head field at " + At(to);
     }
-    if (!IsStep(from, to, board.Direction)) {
+    if (!IsStep(from, to)) {
       return "the head went from " + At(from) + " to " + At(to) + " in one tick";
     }
     from = to;

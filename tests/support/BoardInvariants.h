@@ -41,7 +41,7 @@ class BoardInvariants {
   // The head and the 99 segments, in that order: the cells a tick shifts.
   using Chain = std::array<Piece, kLastSegment>;
 
-  std::optional<std::string> CheckTrail(const Chain& now, const Board& board);
+  std::optional<std::string> CheckTrail(const Chain& now);
   [[nodiscard]] std::optional<std::string> CheckEating(const Board& board) const;
   [[nodiscard]] std::optional<std::string> CheckEatingAfterRestart(const Board& board) const;
 
