@@ -1,8 +1,6 @@
 #include "Autoplay.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 
 #include "Board.h"
 #include "BoardInvariants.h"
