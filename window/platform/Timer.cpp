@@ -65,9 +65,13 @@ void Timer::timerEvent(QTimerEvent* event) {
     return;
   }
   Disarm();
+  // The end of the application comes before any further tick.
   if (Ending()) {
     return;
   }
+  // Qt refuses a positive wait only off the timer's own thread, which a tick
+  // never is; were it refused all the same, the refusal is reported like a
+  // handler's error, in place of this tick, and the timer stays on but silent.
   RunHandler([this] {
     ArmNextTick();
     if (handler_) {
