@@ -56,29 +56,28 @@ QString ScoreItemText(const std::string& score) {
 
 }  // namespace
 
-TForm1::TForm1() {
-  Timer1 = new Timer(this);
+TForm1::TForm1()
+    : Timer1(new Timer(this)),
+      MainMenu1(new QMenuBar(this)),
+      N1(MainMenu1->addAction(QStringLiteral("Старт"))),
+      N3(MainMenu1->addAction(QStringLiteral("Очки"))),
+      N01(MainMenu1->addAction(ScoreItemText(board_.score))),
+      N2(MainMenu1->addMenu(QStringLiteral("Уровень сложности"))),
+      N11(AddLevel(1, &TForm1::N11Click)),
+      N21(AddLevel(2, &TForm1::N21Click)),
+      N31(AddLevel(3, &TForm1::N31Click)),
+      N41(AddLevel(4, &TForm1::N41Click)),
+      N51(AddLevel(5, &TForm1::N51Click)),
+      N4(MainMenu1->addAction(QStringLiteral("Выход"))),
+      ClientArea(new BoardView(board_, this)) {
   Timer1->SetOnTimer([this] { Timer1Timer(Timer1); });
-
-  MainMenu1 = new QMenuBar(this);
-  N1 = MainMenu1->addAction(QStringLiteral("Старт"));
   connect(N1, &QAction::triggered, this, [this] { N1Click(N1); });
-  N3 = MainMenu1->addAction(QStringLiteral("Очки"));
-  N01 = MainMenu1->addAction(ScoreItemText(board_.score));
-  N2 = MainMenu1->addMenu(QStringLiteral("Уровень сложности"));
-  N11 = AddLevel(1, &TForm1::N11Click);
-  N21 = AddLevel(2, &TForm1::N21Click);
-  N31 = AddLevel(3, &TForm1::N31Click);
-  N41 = AddLevel(4, &TForm1::N41Click);
-  N51 = AddLevel(5, &TForm1::N51Click);
-  N4 = MainMenu1->addAction(QStringLiteral("Выход"));
   connect(N4, &QAction::triggered, this, [this] { N4Click(N4); });
 
   setWindowTitle(QStringLiteral("Петляшка"));
   // A tool window's frame: a small title bar and not one button on it.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setMenuBar(MainMenu1);
-  ClientArea = new BoardView(board_, this);
   ClientArea->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(ClientArea);
   // A fixed central widget only sets a minimum; the layout pins the window.

@@ -23,22 +23,26 @@ class Timer;
 // call of the rules, and after each handler brings the screen in step with
 // the board.
 class TForm1 final : public QMainWindow, private GameHost {
+  // Ahead of the components: the menu bar is built from the board's score.
+  Board board_;
+  MersenneRandom random_;
+
  public:
   TForm1();
 
   // The components, as the window's design names them, in menu bar order.
-  Timer* Timer1 = nullptr;
-  QMenuBar* MainMenu1 = nullptr;
-  QAction* N1 = nullptr;   // "Старт"
-  QAction* N3 = nullptr;   // "Очки"
-  QAction* N01 = nullptr;  // the score
-  QMenu* N2 = nullptr;     // "Уровень сложности"
-  QAction* N11 = nullptr;
-  QAction* N21 = nullptr;
-  QAction* N31 = nullptr;
-  QAction* N41 = nullptr;
-  QAction* N51 = nullptr;
-  QAction* N4 = nullptr;  // "Выход"
+  Timer* Timer1;
+  QMenuBar* MainMenu1;
+  QAction* N1;   // "Старт"
+  QAction* N3;   // "Очки"
+  QAction* N01;  // the score
+  QMenu* N2;     // "Уровень сложности"
+  QAction* N11;
+  QAction* N21;
+  QAction* N31;
+  QAction* N41;
+  QAction* N51;
+  QAction* N4;  // "Выход"
 
   // Every handler ignores its sender.
   void FormActivate(QObject* Sender);
@@ -78,9 +82,7 @@ class TForm1 final : public QMainWindow, private GameHost {
   QAction* AddLevel(int level, void (TForm1::*click)(QObject*));
   void OpenMenuBar();
 
-  Board board_;
-  MersenneRandom random_;
-  BoardView* ClientArea = nullptr;
+  BoardView* ClientArea;
   bool activated_ = false;
 };
 

@@ -26,10 +26,23 @@ QString LoseText(const char* score) {
   return QStringLiteral("Вы проиграли. Ваш счет:") + score;
 }
 
+// Whether at least that many message boxes are on screen.
+bool IsBoxShown(int atLeast = 1) {
+  int shown = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible()) {
+      ++shown;
+    }
+  }
+  return shown >= atLeast;
+}
+
 }  // namespace
 
 class FormEndingTest : public QObject {
   Q_OBJECT
+
+  std::unique_ptr<TForm1> form_;
 
  private slots:
   void init() {
@@ -127,20 +140,6 @@ class FormEndingTest : public QObject {
     QVERIFY(!IsBoxShown());
     QCOMPARE(board.Shape(kHead).Left, 0);
   }
-
- private:
-  // Whether at least that many message boxes are on screen.
-  static bool IsBoxShown(int atLeast = 1) {
-    int shown = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible()) {
-        ++shown;
-      }
-    }
-    return shown >= atLeast;
-  }
-
-  std::unique_ptr<TForm1> form_;
 };
 
 }  // namespace petlyashka::testing

@@ -16,6 +16,8 @@ namespace petlyashka::testing {
 class FormTest : public QObject {
   Q_OBJECT
 
+  std::unique_ptr<TForm1> form_;
+
  private slots:
   void init() {
     form_ = ShownForm();
@@ -114,6 +116,7 @@ class FormTest : public QObject {
     form.Timer1->SetEnabled(false);
   }
 
+  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
   void speedLevels_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("interval");
@@ -154,6 +157,7 @@ class FormTest : public QObject {
     }
   }
 
+  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
   void keysSteer_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -206,6 +210,7 @@ class FormTest : public QObject {
 
   // Alt alone and F10 hand the keyboard to the menu bar, where the arrows move
   // through the menu; Esc gives it back and the arrows steer again.
+  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
   void menuKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -278,9 +283,6 @@ class FormTest : public QObject {
     QCOMPARE(At(whileOpen, 295, 205), clAqua);  // the last food item stays
     QCOMPARE(form.ScoreCaption(), QStringLiteral("99"));
   }
-
- private:
-  std::unique_ptr<TForm1> form_;
 };
 
 }  // namespace petlyashka::testing

@@ -48,10 +48,19 @@ class PaintLog : public QObject {
   }
 };
 
+QRgb FillOf(int n) {
+  if (n == kHead) {
+    return clLime;
+  }
+  return n <= kLastSegment ? clTeal : clAqua;
+}
+
 }  // namespace
 
 class ScreenTest : public QObject {
   Q_OBJECT
+
+  std::unique_ptr<TForm1> form_;
 
  private slots:
   void init() {
@@ -136,6 +145,7 @@ class ScreenTest : public QObject {
   // The higher-numbered piece covers the lower one. The lower piece sits 5
   // pixels left of the upper one, so the upper one's left ring crosses the
   // lower one's fill at x 105: black there only if the upper piece is on top.
+  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
   void drawingOrder_data() {
     QTest::addColumn<int>("lower");
     QTest::addColumn<int>("upper");
@@ -166,7 +176,7 @@ class ScreenTest : public QObject {
     QCOMPARE(At(Drawn(*form_), 104, 104), upperFill);
     board.Shape(upper).Visible = false;
     form_->FollowBoard();
-    QCOMPARE(At(Drawn(*form_), 104, 104), FillOfLower(lower));
+    QCOMPARE(At(Drawn(*form_), 104, 104), FillOf(lower));
   }
 
   // After a tick the screen shows exactly the shown pieces where they now
@@ -228,16 +238,6 @@ class ScreenTest : public QObject {
     QCOMPARE(form_->ScoreCaption(), QStringLiteral("2"));
     QCOMPARE(form_->N01->text(), QStringLiteral("&2"));
   }
-
- private:
-  static QRgb FillOfLower(int n) {
-    if (n == kHead) {
-      return clLime;
-    }
-    return n <= kLastSegment ? clTeal : clAqua;
-  }
-
-  std::unique_ptr<TForm1> form_;
 };
 
 }  // namespace petlyashka::testing
