@@ -11,12 +11,12 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStringList>
-#include <cstdio>
+#include <iostream>
 
 namespace {
 
 int Usage() {
-  std::fputs("usage: screen-probe pixel X Y | find X Y W H #rrggbb\n", stderr);
+  std::cerr << "usage: screen-probe pixel X Y | find X Y W H #rrggbb\n";
   return 2;
 }
 
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
 
   if (args.at(0) == QLatin1String("pixel") && args.size() == 3) {
     const QColor colour = screen.pixelColor(args.at(1).toInt(), args.at(2).toInt());
-    std::printf("%s\n", qPrintable(colour.name()));
+    std::cout << colour.name().toStdString() << '\n';
     return 0;
   }
   if (args.at(0) == QLatin1String("find") && args.size() == 6) {
@@ -42,12 +42,12 @@ int main(int argc, char* argv[]) {
     for (int y = area.top(); y <= area.bottom(); ++y) {
       for (int x = area.left(); x <= area.right(); ++x) {
         if (screen.pixelColor(x, y) == wanted) {
-          std::printf("%d %d\n", x, y);
+          std::cout << x << ' ' << y << '\n';
           return 0;
         }
       }
     }
-    std::printf("none\n");
+    std::cout << "none\n";
     return 0;
   }
   return Usage();
