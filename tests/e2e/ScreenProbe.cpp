@@ -1,9 +1,7 @@
-// Reads pixels off the real X screen for the end-to-end tests.
-//   screen-probe pixel X Y            prints the colour there as #rrggbb
-//   screen-probe find X Y W H #rrggbb prints "x y" of the first pixel of that
-//                                     colour in the rectangle, row by row, or
-//                                     "none"
-// Coordinates are the screen's. Exit code 2 on bad arguments.
+// Looks at the real X screen for the end-to-end tests.
+//   screen-probe find X Y W H #rrggbb
+// prints "x y" of the first pixel of that colour in the rectangle, row by row,
+// or "none". Coordinates are the screen's. Exit code 2 on bad arguments.
 
 #include <QColor>
 #include <QGuiApplication>
@@ -16,7 +14,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: screen-probe pixel X Y | find X Y W H #rrggbb\n";
+  std::cerr << "usage: screen-probe find X Y W H #rrggbb\n";
   return 2;
 }
 
@@ -30,11 +28,6 @@ int main(int argc, char* argv[]) {
   }
   const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 
-  if (args.at(0) == QLatin1String("pixel") && args.size() == 3) {
-    const QColor colour = screen.pixelColor(args.at(1).toInt(), args.at(2).toInt());
-    std::cout << colour.name().toStdString() << '\n';
-    return 0;
-  }
   if (args.at(0) == QLatin1String("find") && args.size() == 6) {
     const QRect area(args.at(1).toInt(), args.at(2).toInt(), args.at(3).toInt(),
                      args.at(4).toInt());

@@ -1,6 +1,7 @@
 // The game window as the player meets it: its settings, the menu bar and its
 // commands, the keys, the first activation and message boxes opened by a tick.
 
+#include <QFont>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -41,6 +42,21 @@ class FormTest : public QObject {
     QCOMPARE(client.top(), form.MainMenu1->geometry().bottom() + 1);
     QCOMPARE(form.size(), QSize(632, form.MainMenu1->height() + 426));
     QCOMPARE(form.centralWidget()->cursor().shape(), Qt::ForbiddenCursor);
+  }
+
+  void clientAreaWhateverTheMenuBarHeight() {
+    const QFont font = QApplication::font();
+    QFont large = font;
+    large.setPixelSize(40);
+    QApplication::setFont(large);
+    const auto tall = ShownForm();
+    QApplication::setFont(font);
+    QVERIFY(tall != nullptr);
+    QVERIFY(tall->MainMenu1->height() > form_->MainMenu1->height());
+    const QRect client = tall->centralWidget()->geometry();
+    QCOMPARE(client.size(), QSize(632, 426));
+    QCOMPARE(client.top(), tall->MainMenu1->geometry().bottom() + 1);
+    QCOMPARE(tall->size(), QSize(632, tall->MainMenu1->height() + 426));
   }
 
   void windowCannotBeResized() {
@@ -139,6 +155,30 @@ class FormTest : public QObject {
     form.N1->trigger();
     QCOMPARE(form.Timer1->Interval(), interval);
     QVERIFY(form.Timer1->Enabled());
+    form.Timer1->SetEnabled(false);
+  }
+
+  // Choosing the level in force, "2" at start-up included, must not restart
+  // the countdown: chosen again every 20 ms, it would otherwise hold the next
+  // tick off for good.
+  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
+  void levelInForceKeepsTheRhythm_data() {
+    QTest::addColumn<int>("level");
+    QTest::newRow("2 at start-up") << 2;
+    QTest::newRow("4 again") << 4;
+  }
+  void levelInForceKeepsTheRhythm() {
+    QFETCH(int, level);
+    TForm1& form = *form_;
+    QAction* item = form.N2->actions().at(level - 1);
+    if (level != 2) {
+      item->trigger();
+    }
+    form.N1->trigger();
+    QTimer chooser;
+    connect(&chooser, &QTimer::timeout, item, &QAction::trigger);
+    chooser.start(20);
+    QTRY_VERIFY_WITH_TIMEOUT(form.board().Shape(kHead).Left < 350, 10000);
     form.Timer1->SetEnabled(false);
   }
 
