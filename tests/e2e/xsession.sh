@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the end-to-end scenarios: a private X server with no window
 # manager, the real game on it, a look at its pixels, and patient waiting.
 # Sourced with the game's and the screen probe's paths as $1 and $2.
@@ -93,6 +94,7 @@ head_where() {
   local position
   position=$(head_at)
   [[ $position != none ]] || return 1
+  # shellcheck disable=SC2034 # read by the condition and by the callers
   read -r left top <<<"$position"
   (("$1"))
 }
