@@ -48,8 +48,8 @@ std::uint16_t VirtualKey(int qtKey) {
   }
 }
 
-// "&" before the first digit makes Alt with it the item's access key, as the
-// original menu bar gave the first digit of the score by itself.
+// Alt with the score's first digit selects the score item. Qt gives a menu
+// item an access key only where its text marks one, hence the "&".
 QString ScoreItemText(const std::string& score) {
   return QLatin1Char('&') + QString::fromStdString(score);
 }
@@ -96,6 +96,14 @@ QAction* TForm1::AddLevel(int level, void (TForm1::*click)(QObject*)) {
   return item;
 }
 
+// Every handler runs through here: errors are reported at its edge, and the
+// screen catches up with the board once it is done.
+template <typename Body>
+void TForm1::Handle(Body&& body) {
+  RunHandler(std::forward<Body>(body));
+  FollowBoard();
+}
+
 void TForm1::FormActivate(QObject* /*Sender*/) {
   Handle([this] { PointLeft(board_); });
 }
@@ -134,12 +142,6 @@ void TForm1::FollowBoard() {
     N01->setText(text);
   }
   ClientArea->Follow();
-}
-
-template <typename Body>
-void TForm1::Handle(Body&& body) {
-  RunHandler(std::forward<Body>(body));
-  FollowBoard();
 }
 
 bool TForm1::event(QEvent* event) {
