@@ -15,12 +15,8 @@ std::string Name(int n) {
   return "Shape" + std::to_string(n);
 }
 
-// Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + string at -O3.
 std::string At(const Piece& piece) {
-  std::string text = std::to_string(piece.Left);
-  text.insert(0, 1, '(');
-  text.append(", ").append(std::to_string(piece.Top)).append(")");
-  return text;
+  return "(" + std::to_string(piece.Left) + ", " + std::to_string(piece.Top) + ")";
 }
 
 bool OnGrid(const Piece& piece, std::int32_t right, std::int32_t bottom) {
