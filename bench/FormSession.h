@@ -18,11 +18,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 // drive under the offscreen platform.
 class FormSession {
  public:
-  FormSession(int& argc, char** argv) : app_(argc, argv) {
-    form_.show();
-    form_.activateWindow();
-    ready_ = QTest::qWaitForWindowActive(&form_);
-  }
+  FormSession(int& argc, char** argv) : app_(argc, argv), ready_(ShowActive(form_)) {}
 
   [[nodiscard]] bool Ready() const { return ready_; }
   TForm1& Form() { return form_; }
@@ -43,6 +39,12 @@ class FormSession {
   }
 
  private:
+  static bool ShowActive(TForm1& form) {
+    form.show();
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+  }
+
   static Qt::Key QtKey(std::uint16_t virtualKey) {
     switch (virtualKey) {
       case kKeyLeft:
@@ -60,7 +62,7 @@ class FormSession {
 
   QApplication app_;
   TForm1 form_;
-  bool ready_ = false;
+  bool ready_;
 };
 
 }  // namespace petlyashka::bench

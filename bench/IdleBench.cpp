@@ -2,7 +2,6 @@
 #include <QEvent>
 #include <QObject>
 #include <chrono>
-#include <cstdio>
 
 #include "FormSession.h"
 #include "Row.h"

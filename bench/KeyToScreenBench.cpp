@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QWidget>
 #include <chrono>
-#include <cstdio>
+#include <iostream>
 #include <vector>
 
 #include "FormSession.h"
@@ -115,12 +115,11 @@ int Run(FormSession& session) {
   staircase.Begin();
   QTimer::singleShot(kGiveUpAfter, [] { QCoreApplication::exit(1); });
   if (QApplication::exec() != 0 || !staircase.Done()) {
-    std::fprintf(stderr, "keyscreen_bench: only %zu turns timed\n", staircase.tickToFrameMs.size());
+    std::cerr << "keyscreen_bench: only " << staircase.tickToFrameMs.size() << " turns timed\n";
     return 1;
   }
   if (staircase.wrongFrames != 0 || !session.Form().Timer1->Enabled()) {
-    std::fprintf(stderr, "keyscreen_bench: %d frames did not show the turn\n",
-                 staircase.wrongFrames);
+    std::cerr << "keyscreen_bench: " << staircase.wrongFrames << " frames did not show the turn\n";
     return 1;
   }
   const auto& tick = staircase.tickToFrameMs;

@@ -1,7 +1,9 @@
 #include <QAction>
+#include <array>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,7 +57,7 @@ int Run(FormSession& session, const Level& level, int seconds) {
     }
   }
   if (!form.Timer1->Enabled()) {
-    std::fprintf(stderr, "rhythm_bench: the game was lost\n");
+    std::cerr << "rhythm_bench: the game was lost\n";
     return 1;
   }
 
@@ -76,15 +78,16 @@ int Run(FormSession& session, const Level& level, int seconds) {
 int main(int argc, char* argv[]) {
   using namespace petlyashka;
   using namespace petlyashka::bench;
-  const int levelNumber = argc == 3 ? std::atoi(argv[1]) : 0;
-  const int seconds = argc == 3 ? std::atoi(argv[2]) : 0;
-  const Level levels[] = {{4, &TForm1::N41, 100}, {5, &TForm1::N51, 10}};
+  const std::span arguments(argv, static_cast<std::size_t>(argc));
+  const int levelNumber = arguments.size() == 3 ? std::atoi(arguments[1]) : 0;
+  const int seconds = arguments.size() == 3 ? std::atoi(arguments[2]) : 0;
+  const std::array levels{Level{4, &TForm1::N41, 100}, Level{5, &TForm1::N51, 10}};
   for (const Level& level : levels) {
     if (level.number == levelNumber && seconds > 0) {
       FormSession session(argc, argv);
       return session.Ready() ? Run(session, level, seconds) : 1;
     }
   }
-  std::fprintf(stderr, "usage: rhythm_bench LEVEL(4|5) SECONDS\n");
+  std::cerr << "usage: rhythm_bench LEVEL(4|5) SECONDS\n";
   return 2;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <cstdio>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
 #include <string>
 
 namespace petlyashka::bench {
@@ -9,10 +11,9 @@ namespace petlyashka::bench {
 enum class Goal { AtMost, AtLeast, Info };  // Info: shown for reference, without a goal
 
 inline std::string Fixed(double value, int decimals) {
-  std::string text(32, '\0');
-  const int length = std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
-  text.resize(static_cast<std::size_t>(length));
-  return text;
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(decimals) << value;
+  return text.str();
 }
 
 // One row of the table that bench/run assembles from the output of every
@@ -33,9 +34,8 @@ inline void PrintRow(const std::string& figure, Goal goal, double limit, double 
     }
     met = (goal == Goal::AtMost ? measured <= limit : measured >= limit) ? "yes" : "NO";
   }
-  std::printf("ROW\t%s\t%s\t%s\t%s\t%s\n", figure.c_str(), goalText.c_str(),
-              (Fixed(measured, decimals) + withUnit).c_str(), ratio.c_str(), met.c_str());
-  std::fflush(stdout);
+  std::cout << "ROW\t" << figure << '\t' << goalText << '\t' << Fixed(measured, decimals)
+            << withUnit << '\t' << ratio << '\t' << met << std::endl;
 }
 
 }  // namespace petlyashka::bench

@@ -4,18 +4,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Row.h"
+#include "Stats.h"
 
 // Start-up time and peak memory of the game under a real X server, against a
 // plain Qt main window (empty_window), started alternately so that both meet
@@ -38,7 +40,7 @@ constexpr unsigned long kFieldGreen = 0x008000;
 constexpr auto kPollEvery = std::chrono::microseconds(250);
 constexpr auto kGiveUpAfter = std::chrono::seconds(30);
 constexpr auto kSettle = std::chrono::milliseconds(300);  // let start-up finish its allocations
-constexpr int kRuns = 10;
+constexpr int kRuns = 15;
 
 struct DisplayCloser {
   void operator()(Display* display) const { XCloseDisplay(display); }
@@ -77,13 +79,15 @@ struct Run {
 
 std::optional<Run> Measure(Display* display, const std::string& program) {
   if (!WaitForPixel(display, false, 0)) {
-    std::fprintf(stderr, "startup_bench: the screen is not clear before %s\n", program.c_str());
+    std::cerr << "startup_bench: the screen is not clear before " << program << '\n';
     return std::nullopt;
   }
+  std::string name = program;
+  const std::array<char*, 2> arguments{name.data(), nullptr};
   const auto started = Clock::now();
   const pid_t child = fork();
   if (child == 0) {
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execv(program.c_str(), arguments.data());
     _exit(127);
   }
   if (child < 0) {
@@ -100,17 +104,11 @@ std::optional<Run> Measure(Display* display, const std::string& program) {
   while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   if (!shown) {
-    std::fprintf(stderr, "startup_bench: %s showed no frame (status %d)\n", program.c_str(),
-                 status);
+    std::cerr << "startup_bench: " << program << " showed no frame (status " << status << ")\n";
     return std::nullopt;
   }
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access): glibc declares it in a union
   return Run{startup.count(), static_cast<double>(usage.ru_maxrss) / 1024.0};
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 struct Series {
@@ -128,17 +126,18 @@ struct Series {
 
 int main(int argc, char* argv[]) {
   using namespace petlyashka::bench;
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: startup_bench GAME BASELINE  (with DISPLAY set)\n");
+  const std::span arguments(argv, static_cast<std::size_t>(argc));
+  if (arguments.size() != 3) {
+    std::cerr << "usage: startup_bench GAME BASELINE  (with DISPLAY set)\n";
     return 2;
   }
   const DisplayHandle display(XOpenDisplay(nullptr));
   if (!display) {
-    std::fprintf(stderr, "startup_bench: no X display\n");
+    std::cerr << "startup_bench: no X display\n";
     return 2;
   }
-  const std::string game = argv[1];
-  const std::string baseline = argv[2];
+  const std::string game = arguments[1];
+  const std::string baseline = arguments[2];
 
   // One unmeasured start of each fills the page cache and the font caches.
   if (!Measure(display.get(), game) || !Measure(display.get(), baseline)) {
@@ -158,14 +157,14 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  const double baseStartup = Median(ofBaseline.startupMs);
-  const double baseRss = Median(ofBaseline.peakRssMiB);
+  const double baseStartup = Percentile(ofBaseline.startupMs, 0.5);
+  const double baseRss = Percentile(ofBaseline.peakRssMiB, 0.5);
   const std::string runs = " (median of " + std::to_string(kRuns) + ")";
   PrintRow("start-up: empty Qt window" + runs, Goal::Info, 0, baseStartup, "ms");
   PrintRow("start-up to first frame" + runs, Goal::AtMost, 1.15 * baseStartup,
-           Median(ofGame.startupMs), "ms", 1, " (1.15 x empty)");
+           Percentile(ofGame.startupMs, 0.5), "ms", 1, " (1.15 x empty)");
   PrintRow("peak RSS: empty Qt window", Goal::Info, 0, baseRss, "MiB");
-  PrintRow("peak RSS", Goal::AtMost, baseRss + 2, Median(ofGame.peakRssMiB), "MiB", 1,
+  PrintRow("peak RSS", Goal::AtMost, baseRss + 2, Percentile(ofGame.peakRssMiB, 0.5), "MiB", 1,
            " (empty + 2)");
   return 0;
 }

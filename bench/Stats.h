@@ -34,6 +34,7 @@ inline double CpuSeconds() {
 inline long VoluntarySwitches() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access): glibc declares it in a union
   return usage.ru_nvcsw;
 }
 
