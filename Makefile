@@ -1,7 +1,7 @@
 # Thin wrapper: every target first makes sure the Debian packages are there.
 PRESET ?= $(if $(CI),ci,dev)
 
-.PHONY: deps build run test asan test-asan bench
+.PHONY: deps build run test asan test-asan bench valgrind
 
 deps:
 	scripts/install-deps
@@ -30,3 +30,6 @@ bench: deps
 	cmake --build --preset release
 	bench/run build/release
 
+# Memcheck on the real game under Xvfb, for a short game that ends in a loss.
+valgrind: build
+	tools/valgrind/run build/$(PRESET)
