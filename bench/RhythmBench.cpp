@@ -38,17 +38,18 @@ int Run(FormSession& session, const Level& level, int seconds) {
   const double cpuBefore = CpuSeconds();
   const auto started = Clock::now();
   form.N1->trigger();
-  const std::chrono::seconds duration(seconds);
   // Half an interval more, so that the last tick due is not lost to a race
   // with the end of the run.
-  FormSession::Play(duration + std::chrono::milliseconds(level.intervalMs / 2));
+  const auto window =
+      std::chrono::seconds(seconds) + std::chrono::milliseconds(level.intervalMs / 2);
+  FormSession::Play(std::chrono::duration_cast<std::chrono::milliseconds>(window));
   const Milliseconds played = Clock::now() - started;
   const double cpuShare = (CpuSeconds() - cpuBefore) / (played.count() / 1000.0);
 
   std::size_t due = 0;
   std::vector<double> errorsMs;
   for (std::size_t i = 0; i < ticks.size(); ++i) {
-    if (ticks[i] - started <= duration + std::chrono::milliseconds(level.intervalMs / 2)) {
+    if (ticks[i] - started <= window) {
       ++due;
     }
     if (i > 0) {
