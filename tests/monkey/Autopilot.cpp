@@ -244,10 +244,6 @@ int TicksBeforeLoss(const Board& board, int horizon) {
   return horizon;
 }
 
-}  // namespace petlyashka::monkey
-
-namespace petlyashka::monkey {
-
 bool AutopilotSurvives(const Board& board, int ticks) {
   Board trial = board;
   for (int t = 0; t < ticks; ++t) {
