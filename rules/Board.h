@@ -20,7 +20,9 @@ inline constexpr int kFoodCount = 100;
 inline constexpr int kShapeCount = 200;
 
 // Food item i (1..100) is piece 100 + i.
-constexpr int Food(int i) { return kLastSegment + i; }
+constexpr int Food(int i) {
+  return kLastSegment + i;
+}
 
 inline constexpr std::int32_t kCell = 10;
 
@@ -49,7 +51,9 @@ struct Piece {
 };
 
 // Two pieces share a cell when their corners coincide; sizes play no part.
-constexpr bool SameCell(const Piece& a, const Piece& b) { return a.Left == b.Left && a.Top == b.Top; }
+constexpr bool SameCell(const Piece& a, const Piece& b) {
+  return a.Left == b.Left && a.Top == b.Top;
+}
 
 // All pieces hidden, at the positions of the window's original layout.
 std::array<Piece, kShapeCount> InitialLayout();

@@ -14,7 +14,7 @@ class GameHost {
   virtual void SwitchTimerOn() = 0;  // a timer already on keeps its rhythm
   virtual void SwitchTimerOff() = 0;
   virtual void ShowMessage(const std::string& text) = 0;  // returns once dismissed
-  virtual void CloseMainWindow() = 0;  // queues the end; the caller runs on
+  virtual void CloseMainWindow() = 0;                     // queues the end; the caller runs on
 
  protected:
   GameHost() = default;

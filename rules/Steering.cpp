@@ -29,6 +29,8 @@ void Steer(Board& board, std::uint16_t key) {
   }
 }
 
-void PointLeft(Board& board) { board.Direction = Heading::Left; }
+void PointLeft(Board& board) {
+  board.Direction = Heading::Left;
+}
 
 }  // namespace petlyashka
