@@ -4,7 +4,7 @@ PRESET ?= $(if $(CI),ci,dev)
 .PHONY: deps build run test asan test-asan bench valgrind
 
 deps:
-	scripts/install-deps
+	scripts/install-deps test
 
 build: deps
 	cmake --preset $(PRESET)
