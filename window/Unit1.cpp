@@ -10,6 +10,7 @@
 #include <chrono>
 #include <utility>
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "BoardView.h"
 #include "Handler.h"
@@ -88,6 +89,8 @@ TForm1::TForm1()
   // FormKeyDown and the menu bar has somewhere to hand the focus back to.
   setFocusPolicy(Qt::StrongFocus);
   setFocus();
+
+  DescribeForScreenReaders(*this, kLevelIntervals);
 }
 
 QAction* TForm1::AddLevel(int level, void (TForm1::*click)(QObject*)) {
@@ -140,6 +143,7 @@ void TForm1::FollowBoard() {
   const QString text = ScoreItemText(board_.score);
   if (N01->text() != text) {
     N01->setText(text);
+    AnnounceScore(*this);
   }
   ClientArea->Follow();
 }
