@@ -23,6 +23,7 @@ from gi.repository import GLib
 
 CLIENT_WIDTH, CLIENT_HEIGHT = 632, 426
 LEVEL_DESCRIPTIONS = ["1000 мс", "500 мс", "250 мс", "100 мс", "10 мс"]
+HEAD, BODY, FOOD = "#00ff00", "#008080", "#00ffff"
 LOSE_TEXT = re.compile(r"^Вы проиграли\. Ваш счет:(\d+)$")
 
 probe = sys.argv[1]
@@ -204,18 +205,23 @@ def safe(food):
 heading = "Left"  # where the window's activation points the worm
 food = None
 end = time.monotonic() + 90
-while True:
+while not score_changes:
     if time.monotonic() > end:
-        fail(f"the worm did not reach the food at {food} (head at {find_colour('#00ff00')})")
+        fail(f"the worm did not reach the food at {food} (head at {find_colour(HEAD)})")
     if food is None or not safe(food):
         choose(start_item)
         pump(0.3)
-        food = find_colour("#00ffff")
+        food = find_colour(FOOD)
         continue
-    head = find_colour("#00ff00")
-    # Seen on the food's cell, the head has eaten it: a food item hides it.
-    if head == food or score_changes:
-        break
+    head = find_colour(HEAD)
+    if head == food:
+        # A shown food item covers the head, so it has been eaten, and the
+        # first body segment shows; unless the food was read off a screen
+        # that had not caught up with "Старт" yet.
+        if find_colour(BODY) is not None:
+            break
+        food = find_colour(FOOD)
+        continue
     wanted = toward(head, food) if head is not None else None
     if wanted is not None and wanted != heading:
         # Reversing takes a turn across first, both within one tick.
