@@ -164,8 +164,9 @@ if (extents.x, extents.y, extents.width, extents.height) != (
 
 # The board as the screen shows it.
 def find_colour(colour):
+    area = [str(n) for n in (client_x, client_y, CLIENT_WIDTH, CLIENT_HEIGHT)]
     found = subprocess.run(
-        [probe, "find", str(client_x), str(client_y), str(CLIENT_WIDTH), str(CLIENT_HEIGHT), colour],
+        [probe, "find", *area, colour],
         env=probe_env, capture_output=True, text=True, check=True, timeout=20,
     ).stdout.split()
     if found == ["none"]:
