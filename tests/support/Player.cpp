@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kColumns = kHeadFieldRight / kCell + 1;
 constexpr int kRows = kHeadFieldBottom / kCell + 1;
+constexpr std::size_t kCells = std::size_t{kColumns} * kRows;
 
 // Only a loss matters to the simulation; a win message is no harm.
 class LossHost final : public GameHost {
@@ -74,7 +75,6 @@ struct Outlook {
 };
 
 Outlook Look(const Board& board) {
-  constexpr auto kCells = static_cast<std::size_t>(kColumns * kRows);
   std::array<bool, kCells> blocked{};
   const auto at = [](const Piece& piece) {
     const int cell = piece.Top / kCell * kColumns + piece.Left / kCell;
@@ -113,7 +113,8 @@ Outlook Look(const Board& board) {
         {{column - 1, row}, {column + 1, row}, {column, row - 1}, {column, row + 1}}};
     for (const auto& [c, r] : around) {
       if (c >= 0 && c < kColumns && r >= 0 && r < kRows) {
-        const auto index = static_cast<std::size_t>(r * kColumns + c);
+        const int neighbour = r * kColumns + c;
+        const auto index = static_cast<std::size_t>(neighbour);
         if (!blocked[index]) {
           blocked[index] = true;
           reached[count++] = index;
