@@ -1,7 +1,7 @@
 # Thin wrapper: every target first makes sure the Debian packages are there.
 PRESET ?= $(if $(CI),ci,dev)
 
-.PHONY: deps build run test asan test-asan bench valgrind
+.PHONY: deps build run test asan test-asan bench valgrind lint
 
 deps:
 	scripts/install-deps test
@@ -33,3 +33,10 @@ bench: deps
 # Memcheck on the real game under Xvfb, for a short game that ends in a loss.
 valgrind: build
 	tools/valgrind/run build/$(PRESET)
+
+# clang-format and clang-tidy over the project's own sources; tidy reads the
+# ci tree's compile commands.
+lint: deps
+	cmake --preset ci
+	cmake --build --preset ci
+	scripts/lint build/ci

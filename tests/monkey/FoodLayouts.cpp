@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "Autopilot.h"
-
 namespace petlyashka::monkey {
 
 namespace {
@@ -43,7 +41,7 @@ void Scatter(Board& board, std::mt19937_64& random) {
 
 }  // namespace
 
-void GatherFood(Board& board, std::mt19937_64& random) {
+void GatherFood(Board& board, const Player& player, std::mt19937_64& random) {
   constexpr int kTries = 8;
   constexpr int kLookAhead = 150;  // longer than the whole trail
   for (int attempt = 0; attempt < kTries; ++attempt) {
@@ -52,7 +50,7 @@ void GatherFood(Board& board, std::mt19937_64& random) {
     } else {
       Scatter(board, random);
     }
-    if (AutopilotSurvives(board, kLookAhead)) {
+    if (player.Survives(board, kLookAhead)) {
       return;
     }
   }

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "Board.h"
+#include "Player.h"
 
 namespace petlyashka::monkey {
 
@@ -13,7 +14,7 @@ namespace petlyashka::monkey {
 // the last, or a scatter over a small square around the head. (A heap of
 // items on one cell would be quicker, but eating it shows the whole hidden
 // trail at once, and that tends to wall the head in.)
-// A layout that the autopilot would not survive for a while is laid again.
-void GatherFood(Board& board, std::mt19937_64& random);
+// A layout that the player would not survive for a while is laid again.
+void GatherFood(Board& board, const Player& player, std::mt19937_64& random);
 
 }  // namespace petlyashka::monkey

@@ -19,9 +19,9 @@
 #include <string>
 
 #include "Application.h"
-#include "Autopilot.h"
 #include "BoardInvariants.h"
 #include "FoodLayouts.h"
+#include "Player.h"
 #include "Tick.h"
 #include "Timer.h"
 #include "Unit1.h"
@@ -48,12 +48,13 @@ constexpr int kEvents = 20'000;
 constexpr int kLevelFive = 10;  // its interval, in milliseconds
 constexpr std::chrono::seconds kStallLimit(5);
 constexpr std::uint64_t kDefaultSeed = 5;
+constexpr int kLookAhead = 3;  // ticks: enough to see most dead ends a step before them
 
 std::uint64_t Seed() {
   if (const char* given = std::getenv("MONKEY_SEED")) {
     return std::strtoull(given, nullptr, 10);
   }
-  // A fixed default keeps CI reproducible: the autopilot is good, not perfect,
+  // A fixed default keeps CI reproducible: the player is good, not perfect,
   // and a fresh seed on every run would now and then lose a long worm in a
   // dead end. MONKEY_SEED explores other runs.
   return kDefaultSeed;
@@ -233,8 +234,8 @@ class Monkey final : public QObject {
     // run early, nor a Start that would trap the worm in its old body.
     const bool chooses = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     const QAction* highlighted = form_.MainMenu1->activeAction();
-    if (chooses &&
-        (highlighted == form_.N4 || (highlighted == form_.N1 && !SafeToStart(form_.board())))) {
+    if (chooses && (highlighted == form_.N4 ||
+                    (highlighted == form_.N1 && !player_.SafeToStart(form_.board())))) {
       key = Qt::Key_Escape;
     }
     PressKey(KeyboardWindow(), key, modifiers);
@@ -262,7 +263,7 @@ class Monkey final : public QObject {
       Key(Qt::Key_0 + Roll(10), Qt::AltModifier);
     } else if (kind < 83) {
       // Start only now and then, or no game would last until it is won.
-      if (Roll(60) == 0 && SafeToStart(form_.board())) {
+      if (Roll(60) == 0 && player_.SafeToStart(form_.board())) {
         ClickStart();
       }
     } else if (kind < 88) {
@@ -296,7 +297,7 @@ class Monkey final : public QObject {
   void AfterStart() {
     ++starts_;
     Board& board = form_.board();
-    GatherFood(board, random_);
+    GatherFood(board, player_, random_);
     form_.FollowBoard();
     if (auto fault = invariants_.NewGame(board)) {
       Fail("after Start: " + *fault);
@@ -314,7 +315,7 @@ class Monkey final : public QObject {
   }
 
   void SteerClear() {
-    for (const std::uint16_t key : AutopilotKeys(form_.board(), winBoxes_ == 0 || Roll(10) < 9)) {
+    for (const std::uint16_t key : player_.Keys(form_.board(), winBoxes_ == 0 || Roll(10) < 9)) {
       std::uint16_t code = key;
       form_.FormKeyDown(&form_, code, Qt::NoModifier);
     }
@@ -335,6 +336,7 @@ class Monkey final : public QObject {
   TForm1& form_;
   const std::uint64_t seed_;
   std::mt19937_64 random_;
+  const Player player_{kLookAhead};
   BoardInvariants invariants_;
   QTimer watchdog_;
   int ticksAtLastCheck_ = 0;

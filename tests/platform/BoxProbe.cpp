@@ -1,54 +1,24 @@
 #include "BoxProbe.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QTest>
 #include <utility>
 
-namespace petlyashka::test {
+namespace petlyashka::testing {
 
 namespace {
 
 constexpr int kPollMilliseconds = 5;
-constexpr qint64 kStuckMilliseconds = 5000;
 
 }  // namespace
 
 BoxProbe::BoxProbe(std::function<void(QMessageBox&)> step) : step_(std::move(step)) {
-  QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-  poll_.start(kPollMilliseconds);
-}
-
-void BoxProbe::Poll() {
-  QMessageBox* box = OpenBox();
-  if (box == nullptr) {
-    return;
-  }
-  if (box != top_) {
-    top_ = box;
-    topSince_.start();
-  }
-  if (topSince_.elapsed() > kStuckMilliseconds) {
-    ++stuck_;
-    box->reject();
-    return;
-  }
-  step_(*box);
-}
-
-QMessageBox* OpenBox() {
-  return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-}
-
-QList<QMessageBox*> VisibleBoxes() {
-  QList<QMessageBox*> boxes;
-  const QWidgetList windows = QApplication::topLevelWidgets();
-  for (QWidget* window : windows) {
-    if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) {
-      boxes.append(box);
+  QObject::connect(&poll_, &QTimer::timeout, [this] {
+    if (QMessageBox* box = OpenBox()) {
+      step_(*box);
     }
-  }
-  return boxes;
+  });
+  poll_.start(kPollMilliseconds);
 }
 
 void ClickOk(QMessageBox& box) {
@@ -58,4 +28,4 @@ void ClickOk(QMessageBox& box) {
   }
 }
 
-}  // namespace petlyashka::test
+}  // namespace petlyashka::testing

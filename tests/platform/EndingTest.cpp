@@ -10,9 +10,9 @@ using petlyashka::Ending;
 using petlyashka::RequestEnd;
 using petlyashka::ShowMessage;
 using petlyashka::Timer;
-using petlyashka::test::BoxProbe;
-using petlyashka::test::ClickOk;
-using petlyashka::test::VisibleBoxes;
+using petlyashka::testing::BoxProbe;
+using petlyashka::testing::ClickOk;
+using petlyashka::testing::VisibleBoxes;
 
 namespace {
 

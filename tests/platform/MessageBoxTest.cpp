@@ -4,16 +4,18 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <stdexcept>
 
 #include "Application.h"
 #include "BoxProbe.h"
+#include "Handler.h"
 #include "MessageBox.h"
 
 using petlyashka::ApplicationTitle;
 using petlyashka::ShowError;
 using petlyashka::ShowMessage;
-using petlyashka::test::BoxProbe;
-using petlyashka::test::ClickOk;
+using petlyashka::testing::BoxProbe;
+using petlyashka::testing::ClickOk;
 
 namespace {
 
@@ -66,6 +68,8 @@ class MessageBoxTest : public QObject {
   void activeWindowIsActiveAgainAfterTheBox();
   void errorBoxAddsAFullStop_data();
   void errorBoxAddsAFullStop();
+  void errorThatEscapesAHandlerIsShown_data();
+  void errorThatEscapesAHandlerIsShown();
 };
 
 void MessageBoxTest::titleOfTheStartFile_data() {
@@ -157,7 +161,7 @@ void MessageBoxTest::boxIsDismissed() {
   });
   ShowMessage(QStringLiteral("Вы выиграли. Ваш счет 100 очков"));
   QCOMPARE(probe.Stuck(), 0);
-  QVERIFY(petlyashka::test::VisibleBoxes().isEmpty());
+  QVERIFY(petlyashka::testing::VisibleBoxes().isEmpty());
 }
 
 void MessageBoxTest::boxTakesInputFromTheOtherWindows() {
@@ -218,6 +222,37 @@ void MessageBoxTest::errorBoxAddsAFullStop() {
   QFETCH(const QString, text);
   QFETCH(const QString, shown);
   const Seen seen = ShowAndRead(ShowError, text);
+  QCOMPARE(seen.text, shown);
+  QCOMPARE(seen.icon, QMessageBox::Critical);
+  QCOMPARE(seen.title, ApplicationTitle());
+}
+
+// Not derived from std::exception, so it carries no text of its own.
+struct Thrown {};
+
+void MessageBoxTest::errorThatEscapesAHandlerIsShown_data() {
+  QTest::addColumn<bool>("standard");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("std::exception") << true << "Not enough timers available.";
+  QTest::newRow("anything else") << false << "Unknown error.";
+}
+
+void MessageBoxTest::errorThatEscapesAHandlerIsShown() {
+  QFETCH(const bool, standard);
+  QFETCH(const QString, shown);
+  const Window window;
+  Seen seen;
+  const BoxProbe probe([&seen](QMessageBox& box) {
+    seen = {box.windowTitle(), box.text(), box.icon()};
+    ClickOk(box);
+  });
+  petlyashka::RunHandler([standard] {
+    if (standard) {
+      throw std::runtime_error("Not enough timers available");
+    }
+    throw Thrown{};
+  });
+  QCOMPARE(probe.Stuck(), 0);
   QCOMPARE(seen.text, shown);
   QCOMPARE(seen.icon, QMessageBox::Critical);
   QCOMPARE(seen.title, ApplicationTitle());

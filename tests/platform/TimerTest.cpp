@@ -10,8 +10,8 @@
 #include "Timer.h"
 
 using petlyashka::Timer;
-using petlyashka::test::BoxProbe;
-using petlyashka::test::ClickOk;
+using petlyashka::testing::BoxProbe;
+using petlyashka::testing::ClickOk;
 
 namespace {
 

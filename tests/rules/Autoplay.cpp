@@ -1,6 +1,7 @@
 #include "Autoplay.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Board.h"
 #include "BoardInvariants.h"
@@ -17,6 +18,7 @@ namespace petlyashka {
 namespace {
 
 constexpr std::uint32_t kMillisecondsPerDay = 86'400'000;
+constexpr int kLookAhead = 1;                  // ticks: a million of them must stay quick to play
 constexpr std::int64_t kGameTickCap = 50'000;  // a game that neither wins nor loses is left
 constexpr int kMaxMessageDepth = 2;
 
@@ -126,21 +128,45 @@ class SoakHost final : public GameHost {
   int depth_ = 0;
 };
 
-void PlayGame(const PlayOptions& options, Dice& dice, Player& player, PlayReport& report) {
+constexpr std::array kArrows{kKeyLeft, kKeyRight, kKeyUp, kKeyDown};
+
+// One or two arrows, or any other key code, chosen blindly.
+void PressAtRandom(Board& board, Dice& dice) {
+  switch (dice.Roll(4)) {
+    case 0:
+      Steer(board, kArrows.at(dice.Roll(kArrows.size())));
+      Steer(board, kArrows.at(dice.Roll(kArrows.size())));
+      break;
+    case 1:
+      Steer(board, static_cast<std::uint16_t>(dice.Roll(0x10000)));
+      break;
+    default:
+      Steer(board, kArrows.at(dice.Roll(kArrows.size())));
+      break;
+  }
+}
+
+void HeadForFood(Board& board, const Player& player) {
+  for (const std::uint16_t key : player.Keys(board, true)) {
+    Steer(board, key);
+  }
+}
+
+void PlayGame(const PlayOptions& options, Dice& dice, const Player& player, PlayReport& report) {
   Board board;
   SoakHost host(board, dice, report, options.seed);
   ++report.games;
   PointLeft(board);
   if (dice.OneIn(4)) {
-    player.PressAtRandom(board);
+    PressAtRandom(board, dice);
   }
   host.Start(dice.Roll(kMillisecondsPerDay));
   const std::int64_t end = std::min(report.ticks + kGameTickCap, options.ticks);
   while (!host.Closed() && report.ticks < end && !report.fault) {
     if (dice.Roll(100) < static_cast<std::uint32_t>(options.greedPercent)) {
-      player.HeadForFood(board);
+      HeadForFood(board, player);
     } else if (dice.OneIn(2)) {
-      player.PressAtRandom(board);
+      PressAtRandom(board, dice);
     }
     if (dice.OneIn(static_cast<std::uint32_t>(options.startOdds))) {
       ++report.midGameStarts;
@@ -157,7 +183,7 @@ void PlayGame(const PlayOptions& options, Dice& dice, Player& player, PlayReport
 PlayReport Play(const PlayOptions& options) {
   PlayReport report;
   Dice dice(options.seed);
-  Player player(dice);
+  const Player player(kLookAhead);
   while (report.ticks < options.ticks && !report.fault) {
     PlayGame(options, dice, player, report);
   }

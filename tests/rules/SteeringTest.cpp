@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,29 +54,39 @@ TEST(Steering, ActivationPointsLeftWhateverWasHeld) {
 }
 
 // While the worm heads left, Up then Right before the next tick turn it back
-// onto the cell it has just left, which segment 3 takes in the same tick.
-class TwoPressesTest : public GameTest, public ::testing::WithParamInterface<std::size_t> {};
+// onto the cell it has just left, which segment 3 takes in the same tick: a
+// loss only when segment 3 is shown.
+struct TwoPressesCase {
+  const char* name;
+  std::size_t eaten;
+  std::vector<std::string> calls;  // what the reversing tick asks of the window
+
+  friend void PrintTo(const TwoPressesCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TwoPressesTest : public GameTest, public ::testing::WithParamInterface<TwoPressesCase> {};
 
 TEST_P(TwoPressesTest, ReverseTheWormOntoSegment3) {
-  const std::size_t eaten = GetParam();
-  Start(std::vector<Cell>(eaten, Cell{340, 250}));
+  const TwoPressesCase& c = GetParam();
+  Start(std::vector<Cell>(c.eaten, Cell{340, 250}));
   Ticks(1);
-  ASSERT_EQ(board.score, std::to_string(eaten));
+  ASSERT_EQ(board.score, std::to_string(c.eaten));
   Press({kKeyUp, kKeyRight});
   ASSERT_EQ(board.Direction, Heading::Right);
   Ticks(1);
   EXPECT_EQ(Head().Left, 350);
   EXPECT_EQ(Head().Top, 250);
   EXPECT_TRUE(SameCell(board.Shape(3), Head()));
-  if (board.Shape(3).Visible) {
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"timer off", LoseMessage("2"), "close"}));
-  } else {
-    EXPECT_TRUE(host.calls.empty());
-  }
+  EXPECT_EQ(host.calls, c.calls);
 }
 
-// Nothing eaten, only Shape2 shown, and Shape3 shown too.
-INSTANTIATE_TEST_SUITE_P(Eaten, TwoPressesTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(
+    Eaten, TwoPressesTest,
+    ::testing::Values(TwoPressesCase{"NothingShown", 0, {}}, TwoPressesCase{"Shape2Shown", 1, {}},
+                      TwoPressesCase{"Shape3Shown", 2, {"timer off", LoseMessage("2"), "close"}}),
+    [](const ::testing::TestParamInfo<TwoPressesCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace petlyashka

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,8 @@ struct BorderCase {
   Cell firstCell;     // where the head is after one tick
   std::uint16_t away;
   Cell awayCell;  // one cell from the border cell, turned away
+
+  friend void PrintTo(const BorderCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BorderStopTest : public TickTest, public ::testing::WithParamInterface<BorderCase> {
@@ -243,31 +246,46 @@ TEST_F(TickTest, Item99ShowsTheLastSegmentAndItem100RepeatsTheWinAndChangesNothi
   EXPECT_EQ(Shown(), shown);
 }
 
-TEST_F(TickTest, FoodNotYetDueOnTheHeadsCellIsNotEaten) {
-  Start({{670, 440}, {340, 250}});
-  const std::vector<bool> shown = Shown();
-  Ticks(1);
-  EXPECT_EQ(Shown(), shown);
-  EXPECT_EQ(board.score, "0");
-  EXPECT_TRUE(host.calls.empty());
-}
+// The head reaches a cell whose food item is not to be eaten: one not shown
+// yet, or one eaten before. The tick shows and hides nothing.
+struct UneatenCase {
+  const char* name;
+  std::vector<Cell> food;
+  std::vector<std::uint16_t> keys;  // pressed before each tick; 0 presses nothing
+  const char* score;
 
-TEST_F(TickTest, EatenFoodOnTheHeadsCellIsNotEatenAgain) {
-  Start({{340, 250}});
-  Ticks(2);
-  Press({kKeyUp});
-  Ticks(1);
-  Press({kKeyRight});
-  Ticks(1);
-  Press({kKeyDown});
-  const std::vector<bool> shown = Shown();
-  Ticks(1);
+  friend void PrintTo(const UneatenCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FoodOnTheHeadsCellTest : public TickTest,
+                               public ::testing::WithParamInterface<UneatenCase> {};
+
+TEST_P(FoodOnTheHeadsCellTest, IsNotEaten) {
+  const UneatenCase& c = GetParam();
+  Start(c.food);
+  std::vector<bool> shown;
+  for (const std::uint16_t key : c.keys) {
+    if (key != 0) {
+      Press({key});
+    }
+    shown = Shown();
+    Ticks(1);
+  }
   ASSERT_EQ(Head().Left, 340);
   ASSERT_EQ(Head().Top, 250);
   EXPECT_EQ(Shown(), shown);
-  EXPECT_EQ(board.score, "1");
+  EXPECT_EQ(board.score, c.score);
   EXPECT_TRUE(host.calls.empty());
 }
+
+// Item 2 waits on the cell left of the start; item 1 is eaten there, then the
+// worm goes round a square back onto it.
+INSTANTIATE_TEST_SUITE_P(
+    Food, FoodOnTheHeadsCellTest,
+    ::testing::Values(UneatenCase{"NotYetDue", {{670, 440}, {340, 250}}, {0}, "0"},
+                      UneatenCase{
+                          "EatenBefore", {{340, 250}}, {0, 0, kKeyUp, kKeyRight, kKeyDown}, "1"}),
+    [](const ::testing::TestParamInfo<UneatenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TickTest, TicksInsideTheWinMessageLoseAndTheOuterTickGoesOnFromTheirBoard) {
   // All 99 items in the first tick; item 100 two cells from the left border.

@@ -26,30 +26,12 @@ QString LoseText(const char* score) {
   return QStringLiteral("Вы проиграли. Ваш счет:") + score;
 }
 
-// Whether at least that many message boxes are on screen.
-bool IsBoxShown(int atLeast = 1) {
-  int shown = 0;
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible()) {
-      ++shown;
-    }
-  }
-  return shown >= atLeast;
-}
-
 }  // namespace
 
-class FormEndingTest : public QObject {
+class FormEndingTest : public FormFixture {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form_;
-
  private slots:
-  void init() {
-    form_ = ShownForm();
-    QVERIFY(form_ != nullptr);
-  }
-
   // "Выход" in mid-game ends the program without a word.
   void exitCommand() {
     TForm1& form = *form_;
@@ -82,10 +64,11 @@ class FormEndingTest : public QObject {
     board.score = "12";
     QString text;
     QString caption;
+    bool timerOnWhileOpen = true;
     const WhenBoxOpens answer([&](QMessageBox& box) {
       text = box.text();
       caption = box.windowTitle();
-      QVERIFY(!form.Timer1->Enabled());
+      timerOnWhileOpen = form.Timer1->Enabled();
       PressEnter(box);
     });
     const int code = RunLoop([&] {
@@ -95,6 +78,7 @@ class FormEndingTest : public QObject {
     QCOMPARE(code, 0);
     QCOMPARE(text, LoseText("12"));
     QCOMPARE(caption, ApplicationTitle());
+    QVERIFY(!timerOnWhileOpen);
   }
 
   // Stopped in a corner with segment 2 hidden, two border tests lose in one
@@ -109,7 +93,7 @@ class FormEndingTest : public QObject {
     const int code = RunLoop([&] { form.Timer1Timer(form.Timer1); });
     QCOMPARE(code, 0);
     QCOMPARE(boxes.Seen(), 1);
-    QVERIFY(!IsBoxShown());
+    QVERIFY(VisibleBoxes().isEmpty());
   }
 
   // The real timer runs on inside the win box; one of those nested ticks runs
@@ -124,10 +108,11 @@ class FormEndingTest : public QObject {
     board.score = "99";
 
     QStringList texts;
+    qsizetype shownWithTheLoseBox = 0;
     const WhenBoxOpens boxes([&](QMessageBox& box) {
       texts << box.text();
       if (texts.size() == 2) {
-        QVERIFY(IsBoxShown(texts.size()));  // the win box still waits underneath
+        shownWithTheLoseBox = VisibleBoxes().size();
         PressEnter(box);
       }
     });
@@ -137,7 +122,8 @@ class FormEndingTest : public QObject {
     });
     QCOMPARE(code, 0);
     QCOMPARE(texts, (QStringList{"Вы выиграли. Ваш счет 100 очков", LoseText("99")}));
-    QVERIFY(!IsBoxShown());
+    QCOMPARE(shownWithTheLoseBox, 2);  // the win box still waited underneath
+    QVERIFY(VisibleBoxes().isEmpty());
     QCOMPARE(board.Shape(kHead).Left, 0);
   }
 };

@@ -13,6 +13,7 @@
 
 #include "Board.h"
 #include "BoardPainter.h"
+#include "OpenBoxes.h"
 #include "Timer.h"
 #include "Unit1.h"
 
@@ -70,7 +71,10 @@ inline QRgb At(const QImage& image, int x, int y) {
 }
 
 // Runs action on every message box that opens while it lives, once per box.
-// It polls, so it finds boxes opened inside other boxes' event loops too.
+// It polls, so it finds boxes opened inside other boxes' event loops too. An
+// action that checks what it sees should write it down, dismiss the box and
+// leave the checks to the test: a check that fails returns early, and the box
+// would stay until the guard takes it down.
 class WhenBoxOpens {
  public:
   explicit WhenBoxOpens(std::function<void(QMessageBox&)> action) : action_(std::move(action)) {
@@ -98,10 +102,26 @@ class WhenBoxOpens {
   QTimer poll_;
   QList<QPointer<QMessageBox>> handled_;
   int seen_ = 0;
+  StuckBoxGuard guard_;
 };
 
 inline void PressEnter(QMessageBox& box) {
   QTest::keyClick(&box, Qt::Key_Return);
 }
+
+// A test class on a fresh window per test function.
+class FormFixture : public QObject {
+  Q_OBJECT
+
+ protected:
+  std::unique_ptr<TForm1> form_;
+
+ private slots:
+  void init() {
+    form_ = ShownForm();
+    QVERIFY(form_ != nullptr);
+  }
+  void cleanup() { form_.reset(); }
+};
 
 }  // namespace petlyashka::testing

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <array>
 
 #include "FormFixture.h"
 #include "Steering.h"
@@ -14,18 +15,10 @@
 
 namespace petlyashka::testing {
 
-class FormTest : public QObject {
+class FormTest : public FormFixture {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form_;
-
  private slots:
-  void init() {
-    form_ = ShownForm();
-    QVERIFY(form_ != nullptr);
-  }
-  void cleanup() { form_.reset(); }
-
   void windowSettings() {
     TForm1& form = *form_;
     QCOMPARE(form.windowTitle(), QStringLiteral("Петляшка"));
@@ -156,6 +149,13 @@ class FormTest : public QObject {
     QCOMPARE(form.Timer1->Interval(), interval);
     QVERIFY(form.Timer1->Enabled());
     form.Timer1->SetEnabled(false);
+
+    // Its handler, called by name, sets the same interval.
+    const std::array handlers{&TForm1::N11Click, &TForm1::N21Click, &TForm1::N31Click,
+                              &TForm1::N41Click, &TForm1::N51Click};
+    form.N2->actions().at(level == 1 ? 1 : 0)->trigger();
+    (form.*handlers.at(static_cast<std::size_t>(level - 1)))(nullptr);
+    QCOMPARE(form.Timer1->Interval(), interval);
   }
 
   // Choosing the level in force, "2" at start-up included, must not restart
@@ -180,21 +180,6 @@ class FormTest : public QObject {
     chooser.start(20);
     QTRY_VERIFY_WITH_TIMEOUT(form.board().Shape(kHead).Left < 350, 10000);
     form.Timer1->SetEnabled(false);
-  }
-
-  void levelHandlersByName() {
-    TForm1& form = *form_;
-    const std::array<std::pair<void (TForm1::*)(QObject*), int>, 5> handlers{{
-        {&TForm1::N11Click, 1000},
-        {&TForm1::N21Click, 500},
-        {&TForm1::N31Click, 250},
-        {&TForm1::N41Click, 100},
-        {&TForm1::N51Click, 10},
-    }};
-    for (const auto& [click, interval] : handlers) {
-      (form.*click)(nullptr);
-      QCOMPARE(form.Timer1->Interval(), interval);
-    }
   }
 
   // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
@@ -307,9 +292,10 @@ class FormTest : public QObject {
     Put(board, Food(kFoodCount), 290, 200);
     board.score = "99";
 
+    QString text;
     QImage whileOpen;
     const WhenBoxOpens watch([&](QMessageBox& box) {
-      QCOMPARE(box.text(), QStringLiteral("Вы выиграли. Ваш счет 100 очков"));
+      text = box.text();
       form.Timer1Timer(form.Timer1);
       form.Timer1Timer(form.Timer1);
       (void)QTest::qWaitFor([&] { return At(OnScreen(form), 275, 205) == clLime; });
@@ -318,6 +304,7 @@ class FormTest : public QObject {
     });
     form.Timer1Timer(form.Timer1);
     QCOMPARE(watch.Seen(), 1);
+    QCOMPARE(text, QStringLiteral("Вы выиграли. Ваш счет 100 очков"));
     QCOMPARE(board.Shape(kHead), (Piece{270, 200, true}));
     QCOMPARE(At(whileOpen, 275, 205), clLime);
     QCOMPARE(At(whileOpen, 295, 205), clAqua);  // the last food item stays

@@ -57,18 +57,10 @@ QRgb FillOf(int n) {
 
 }  // namespace
 
-class ScreenTest : public QObject {
+class ScreenTest : public FormFixture {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form_;
-
  private slots:
-  void init() {
-    form_ = ShownForm();
-    QVERIFY(form_ != nullptr);
-  }
-  void cleanup() { form_.reset(); }
-
   void devicePixelRatio() {
     const int expected = qEnvironmentVariableIntValue("PETLYASHKA_EXPECT_DPR");
     QCOMPARE(Drawn(*form_).devicePixelRatio(), expected == 0 ? 1.0 : double(expected));
@@ -207,7 +199,8 @@ class ScreenTest : public QObject {
   }
 
   // A tick repaints the cells that changed and no more; nothing changed,
-  // nothing is painted.
+  // nothing is painted. Qt merges the requests made before a paint into it, so
+  // once a marker's repaint has come, an earlier request would have come too.
   void repaintsOnlyWhatChanged() {
     Board& board = form_->board();
     Put(board, kHead, 300, 200);
@@ -218,14 +211,38 @@ class ScreenTest : public QObject {
     PaintLog log(form_->centralWidget());
     form_->Timer1Timer(form_->Timer1);
     QTRY_VERIFY(log.events > 0);
-    QVERIFY(QRegion(290, 200, 30, 10).contains(log.painted.boundingRect()));
+    QCOMPARE(log.painted, QRegion(290, 200, 30, 10));
 
     log.Clear();
-    form_->board().Shape(Food(5)).Left += 10;  // hidden: nothing to show
+    board.Shape(Food(5)).Left += 10;  // hidden: nothing to show
     form_->FollowBoard();
     form_->FollowBoard();
-    QTest::qWait(50);
-    QCOMPARE(log.events, 0);
+    Put(board, Food(1), 100, 50);  // the marker
+    form_->FollowBoard();
+    QTRY_VERIFY(log.events > 0);
+    QCOMPARE(log.painted, QRegion(100, 50, 10, 10));
+  }
+
+  // A win with the timer off: nothing ticks inside the box, so the screen
+  // shows the board as the tick left it only if it was brought up to date
+  // before the box opened.
+  void winBoxOpensOnTheBoardAsItStands() {
+    Board& board = form_->board();
+    Put(board, kHead, 300, 200);
+    Put(board, Food(kFoodCount), 290, 200);
+    form_->FollowBoard();
+    QTRY_COMPARE(At(OnScreen(*form_), 305, 205), clLime);
+
+    QImage whileOpen;
+    const WhenBoxOpens watch([&](QMessageBox& box) {
+      (void)QTest::qWaitFor([&] { return At(OnScreen(*form_), 305, 205) == clGreen; }, 3000);
+      whileOpen = OnScreen(*form_);
+      PressEnter(box);
+    });
+    form_->Timer1Timer(form_->Timer1);
+    QCOMPARE(watch.Seen(), 1);
+    QCOMPARE(At(whileOpen, 305, 205), clGreen);  // the cell the head left
+    QCOMPARE(At(whileOpen, 295, 205), clAqua);   // the last food item, over the head
   }
 
   void scoreCaptionFollows() {

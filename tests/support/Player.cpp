@@ -1,4 +1,4 @@
-#include "Autopilot.h"
+#include "Player.h"
 
 #include <algorithm>
 #include <array>
@@ -13,12 +13,13 @@
 #include "Steering.h"
 #include "Tick.h"
 
-namespace petlyashka::monkey {
+namespace petlyashka {
 
 namespace {
 
 constexpr int kColumns = kHeadFieldRight / kCell + 1;
 constexpr int kRows = kHeadFieldBottom / kCell + 1;
+constexpr std::size_t kCells = std::size_t{kColumns} * kRows;
 
 // Only a loss matters to the simulation; a win message is no harm.
 class LossHost final : public GameHost {
@@ -74,7 +75,7 @@ struct Outlook {
 };
 
 Outlook Look(const Board& board) {
-  std::array<bool, static_cast<std::size_t>(kColumns * kRows)> blocked{};
+  std::array<bool, kCells> blocked{};
   const auto at = [](const Piece& piece) {
     const int cell = piece.Top / kCell * kColumns + piece.Left / kCell;
     return static_cast<std::size_t>(cell);
@@ -92,15 +93,18 @@ Outlook Look(const Board& board) {
   if (tail) {
     blocked[*tail] = false;  // it moves on in the next tick
   }
-  // Breadth first, so that it can stop as soon as the answer is known.
+  // Breadth first, so that it can stop as soon as the answer is known. The
+  // queue never holds a cell twice, so one of the field's size is enough.
   const int enough = shown + 10;
-  std::vector<std::size_t> reached{at(board.Shape(kHead))};
-  blocked[reached.front()] = true;
+  std::array<std::size_t, kCells> reached;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+  std::size_t count = 0;
+  reached[count++] = at(board.Shape(kHead));
+  blocked[reached[0]] = true;
   bool tailInReach = !tail;
-  for (std::size_t next = 0; next < reached.size(); ++next) {
+  for (std::size_t next = 0; next < count; ++next) {
     const std::size_t cell = reached[next];
     tailInReach = tailInReach || cell == tail;
-    if (tailInReach && static_cast<int>(reached.size()) >= enough) {
+    if (tailInReach && static_cast<int>(count) >= enough) {
       break;
     }
     const auto column = static_cast<int>(cell) % kColumns;
@@ -113,12 +117,12 @@ Outlook Look(const Board& board) {
         const auto index = static_cast<std::size_t>(neighbour);
         if (!blocked[index]) {
           blocked[index] = true;
-          reached.push_back(index);
+          reached[count++] = index;
         }
       }
     }
   }
-  const auto room = static_cast<int>(reached.size());
+  const auto room = static_cast<int>(count);
   const bool roomy = room >= enough;
   return {roomy ? (tailInReach ? 2 : 1) : 0, room};
 }
@@ -152,8 +156,6 @@ struct Way {
   Outlook outlook;  // the best that the next few ticks can keep
 };
 
-constexpr int kLookAhead = 3;  // ticks: enough to see most dead ends a step before them
-
 Board Going(const Board& board, std::int32_t direction) {
   Board trial = board;
   trial.Direction = direction;
@@ -177,8 +179,9 @@ std::optional<Outlook> Prospect(const Board& board, int depth) {
   return best;
 }
 
-// The best way on for the next tick, or none when every way loses.
-std::optional<Way> BestWay(const Board& board, bool greedy) {
+// The best way on for the next tick, looking that many ticks ahead, or none
+// when every way loses.
+std::optional<Way> BestWay(const Board& board, bool greedy, int lookAhead) {
   struct Option {
     Way way;
     int distance;
@@ -187,7 +190,7 @@ std::optional<Way> BestWay(const Board& board, bool greedy) {
   const std::optional<Piece> food = DueFood(board);
   for (const Arrow& arrow : kArrows) {
     if (const auto after = Survive(Going(board, arrow.direction))) {
-      if (const auto outlook = Prospect(*after, kLookAhead - 1)) {
+      if (const auto outlook = Prospect(*after, lookAhead - 1)) {
         options.push_back({{&arrow, *outlook}, food ? Distance(after->Shape(kHead), *food) : 0});
       }
     }
@@ -215,21 +218,36 @@ std::optional<Way> BestWay(const Board& board, bool greedy) {
 
 }  // namespace
 
-std::vector<std::uint16_t> AutopilotKeys(const Board& board, bool greedy) {
-  const auto way = BestWay(board, greedy);
+std::vector<std::uint16_t> Player::Keys(const Board& board, bool greedy) const {
+  const auto way = BestWay(board, greedy, lookAhead_);
   if (!way) {
     return {};  // trapped: whatever comes, comes
   }
   return KeysFor(*way->arrow, board.Direction);
 }
 
-bool SafeToStart(const Board& board) {
+bool Player::SafeToStart(const Board& board) const {
   Board started = board;
   LossHost host;
   MersenneRandom random;
   NewGame(started, host, random, 0);
-  const auto way = BestWay(started, false);
+  const auto way = BestWay(started, false, lookAhead_);
   return way && way->outlook.tier > 0;
+}
+
+bool Player::Survives(const Board& board, int ticks) const {
+  Board trial = board;
+  for (int t = 0; t < ticks; ++t) {
+    for (const std::uint16_t key : Keys(trial, true)) {
+      Steer(trial, key);
+    }
+    auto after = Survive(trial);
+    if (!after) {
+      return false;
+    }
+    trial = *after;
+  }
+  return true;
 }
 
 int TicksBeforeLoss(const Board& board, int horizon) {
@@ -244,19 +262,4 @@ int TicksBeforeLoss(const Board& board, int horizon) {
   return horizon;
 }
 
-bool AutopilotSurvives(const Board& board, int ticks) {
-  Board trial = board;
-  for (int t = 0; t < ticks; ++t) {
-    for (const std::uint16_t key : AutopilotKeys(trial, true)) {
-      Steer(trial, key);
-    }
-    auto after = Survive(trial);
-    if (!after) {
-      return false;
-    }
-    trial = *after;
-  }
-  return true;
-}
-
-}  // namespace petlyashka::monkey
+}  // namespace petlyashka
