@@ -12,21 +12,14 @@
 
 namespace petlyashka::testing {
 
-class LevelItemsTest : public QObject {
+class LevelItemsTest : public FormFixture {
   Q_OBJECT
-
-  std::unique_ptr<TForm1> form_;
 
   [[nodiscard]] std::array<QAction*, 5> Levels() const {
     return {form_->N11, form_->N21, form_->N31, form_->N41, form_->N51};
   }
 
  private slots:
-  void init() {
-    form_ = ShownForm();
-    QVERIFY(form_ != nullptr);
-  }
-  void cleanup() { form_.reset(); }
 
   void readAndPressed() {
     const std::array intervals{1000, 500, 250, 100, 10};
