@@ -13,6 +13,7 @@
 #include "Application.h"
 #include "BoardView.h"
 #include "Handler.h"
+#include "MenuBar.h"
 #include "MessageBox.h"
 #include "NewGame.h"
 #include "Steering.h"
@@ -58,7 +59,7 @@ QString ScoreItemText(const std::string& score) {
 
 TForm1::TForm1()
     : Timer1(new Timer(this)),
-      MainMenu1(new QMenuBar(this)),
+      MainMenu1(NewMenuBar(this)),
       N1(MainMenu1->addAction(QStringLiteral("Старт"))),
       N3(MainMenu1->addAction(QStringLiteral("Очки"))),
       N01(MainMenu1->addAction(ScoreItemText(board_.score))),
