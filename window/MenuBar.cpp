@@ -42,9 +42,7 @@ class KeyboardCueStyle final : public QProxyStyle {
     }
     const QColor highlight = item->palette.highlight().color();
     QStyleOptionMenuItem tinted = *item;
-    QColor tint = highlight;
-    tint.setAlpha(kTintAlpha);
-    tinted.palette.setColor(QPalette::Window, Blend(item->palette.window().color(), tint));
+    tinted.palette.setColor(QPalette::Window, Tinted(item->palette.window().color(), highlight));
     QProxyStyle::drawControl(element, &tinted, painter, widget);
     painter->save();
     painter->setPen(highlight);
@@ -82,11 +80,13 @@ class KeyboardCueStyle final : public QProxyStyle {
            bar_->hasFocus();
   }
 
-  static QColor Blend(const QColor& under, const QColor& over) {
-    const qreal a = over.alphaF();
-    return QColor::fromRgbF(under.redF() * (1 - a) + over.redF() * a,
-                            under.greenF() * (1 - a) + over.greenF() * a,
-                            under.blueF() * (1 - a) + over.blueF() * a);
+  // A touch of the highlight over the bar's own colour.
+  static QColor Tinted(const QColor& under, const QColor& highlight) {
+    const auto mix = [](int bar, int tint) {
+      return (bar * (255 - kTintAlpha) + tint * kTintAlpha) / 255;
+    };
+    return {mix(under.red(), highlight.red()), mix(under.green(), highlight.green()),
+            mix(under.blue(), highlight.blue())};
   }
 
   void ShowAltHeld(bool held) {

@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
   // mirror the menu bar and -style restyle it. Qt gets the program's path
   // alone, which the application's title is made from.
   int qtArgc = std::min(argc, 1);
-  std::array<char*, 2> qtArgv{qtArgc > 0 ? argv[0] : nullptr, nullptr};
+  std::array<char*, 2> qtArgv{*argv, nullptr};  // argv[argc] is null
   QApplication app(qtArgc, qtArgv.data());
   petlyashka::TForm1 Form1;
   Form1.show();

@@ -64,6 +64,14 @@ class BoxTest : public QObject {
 
   std::unique_ptr<TForm1> form_;
 
+  static int OpenBoxes() {
+    int open = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      open += qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible() ? 1 : 0;
+    }
+    return open;
+  }
+
  private slots:
   void init() {
     form_ = ShownForm();
@@ -148,15 +156,6 @@ class BoxTest : public QObject {
     QCOMPARE(stacked, 3);
     QCOMPARE(OpenBoxes(), 0);
     QVERIFY(Ending());
-  }
-
- private:
-  static int OpenBoxes() {
-    int open = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      open += qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible() ? 1 : 0;
-    }
-    return open;
   }
 };
 

@@ -25,6 +25,15 @@ class CursorTest : public QObject {
   QCursor cursor_;
   QImage image_;
 
+  // The colour of the cursor's logical pixel (x, y), clear outside it.
+  [[nodiscard]] QRgb Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= kSize || y >= kSize) {
+      return kClear;
+    }
+    const QRgb pixel = At(image_, x, y);
+    return qAlpha(pixel) == 0 ? kClear : pixel;
+  }
+
  private slots:
   void init() {
     form_ = ShownForm();
@@ -74,16 +83,6 @@ class CursorTest : public QObject {
     QCOMPARE(Pixel(5, 12), kWhite);
     QCOMPARE(Pixel(7, 5), kClear);
     QCOMPARE(Pixel(10, 12), kClear);
-  }
-
- private:
-  // The colour of the cursor's logical pixel (x, y), clear outside it.
-  [[nodiscard]] QRgb Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= kSize || y >= kSize) {
-      return kClear;
-    }
-    const QRgb pixel = At(image_, x, y);
-    return qAlpha(pixel) == 0 ? kClear : pixel;
   }
 };
 

@@ -45,6 +45,13 @@ class MenuBarTest : public QObject {
     return Part(BarOnScreen(*form_), ItemRect(item)) == Part(picture, ItemRect(item));
   }
 
+  void MenuKeys(std::initializer_list<Qt::Key> keys) {
+    Key(Qt::Key_Alt, Qt::AltModifier);
+    for (const Qt::Key key : keys) {
+      Key(key);
+    }
+  }
+
  private slots:
   void init() {
     form_ = ShownForm();
@@ -120,7 +127,7 @@ class MenuBarTest : public QObject {
     TForm1& form = *form_;
     form.N41->trigger();
     form.N1->trigger();
-    menuKeys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down});
+    MenuKeys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down});
     QTRY_VERIFY(form.N2->isVisible());
     QTRY_VERIFY(form.board().Shape(kHead).Left <= 330);
     const Piece head = form.board().Shape(kHead);
@@ -129,14 +136,6 @@ class MenuBarTest : public QObject {
     QTRY_COMPARE(At(OnScreen(form), head.Left + 5, head.Top + 5), clLime);
     QTest::keyClick(form.N2, Qt::Key_Escape);
     QTRY_VERIFY(!form.N2->isVisible());
-  }
-
- private:
-  void menuKeys(std::initializer_list<Qt::Key> keys) {
-    Key(Qt::Key_Alt, Qt::AltModifier);
-    for (const Qt::Key key : keys) {
-      Key(key);
-    }
   }
 };
 
