@@ -5,6 +5,7 @@
 #include <QRegion>
 
 #include "BoardPainter.h"
+#include "NoDropCursor.h"
 
 namespace petlyashka {
 
@@ -13,7 +14,7 @@ BoardView::BoardView(const Board& board, QWidget* parent)
   // The painter covers every pixel, so Qt need not clear first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
-  setCursor(Qt::ForbiddenCursor);
+  setCursor(NoDropCursor(devicePixelRatioF()));
 }
 
 void BoardView::Follow() {

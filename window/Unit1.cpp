@@ -13,7 +13,9 @@
 #include "Accessibility.h"
 #include "Application.h"
 #include "BoardView.h"
+#include "Command.h"
 #include "Handler.h"
+#include "MenuBar.h"
 #include "MessageBox.h"
 #include "NewGame.h"
 #include "Steering.h"
@@ -59,7 +61,7 @@ QString ScoreItemText(const std::string& score) {
 
 TForm1::TForm1()
     : Timer1(new Timer(this)),
-      MainMenu1(new QMenuBar(this)),
+      MainMenu1(NewMenuBar(this)),
       N1(MainMenu1->addAction(QStringLiteral("Старт"))),
       N3(MainMenu1->addAction(QStringLiteral("Очки"))),
       N01(MainMenu1->addAction(ScoreItemText(board_.score))),
@@ -72,8 +74,8 @@ TForm1::TForm1()
       N4(MainMenu1->addAction(QStringLiteral("Выход"))),
       ClientArea(new BoardView(board_, this)) {
   Timer1->SetOnTimer([this] { Timer1Timer(Timer1); });
-  connect(N1, &QAction::triggered, this, [this] { N1Click(N1); });
-  connect(N4, &QAction::triggered, this, [this] { N4Click(N4); });
+  BindCommand(N1, this, [this] { N1Click(N1); });
+  BindCommand(N4, this, [this] { N4Click(N4); });
 
   setWindowTitle(QStringLiteral("Петляшка"));
   // A tool window's frame: a small title bar and not one button on it.
@@ -95,7 +97,7 @@ TForm1::TForm1()
 
 QAction* TForm1::AddLevel(int level, void (TForm1::*click)(QObject*)) {
   QAction* item = N2->addAction(QString::number(level));
-  connect(item, &QAction::triggered, this, [this, item, click] { (this->*click)(item); });
+  BindCommand(item, this, [this, item, click] { (this->*click)(item); });
   return item;
 }
 

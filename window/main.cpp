@@ -1,9 +1,16 @@
 #include <QApplication>
+#include <algorithm>
+#include <array>
 
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  // The game reads no command line, but QApplication would: -reverse would
+  // mirror the menu bar and -style restyle it. Qt gets the program's path
+  // alone, which the application's title is made from.
+  int qtArgc = std::min(argc, 1);
+  std::array<char*, 2> qtArgv{*argv, nullptr};  // argv[argc] is null
+  QApplication app(qtArgc, qtArgv.data());
   petlyashka::TForm1 Form1;
   Form1.show();
   // Nothing becomes active by itself without a window manager, and the game

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The game reads no command line, not even the options Qt would take for
+# itself: started with -reverse and -style windows, the window is laid out
+# as ever, with "Старт" at the left end of the menu bar, and plays as ever.
+source "$(dirname "$0")/xsession.sh"
+
+# The game through a stand-in that adds the options; exec keeps its pid.
+with_options=$work/petlyashka-with-options
+printf '#!/bin/sh\nexec "%s" -reverse -style windows "$@"\n' "$game" >"$with_options"
+chmod +x "$with_options"
+game=$with_options
+
+start_x
+start_game
+click_start
+await_head 10 "after a click at the left end of the menu bar" 'top == 250'
+
+# "Выход" is still the fifth item counted from the left.
+menu_keys Right Right Right Right Return
+await_game_end
+echo "PASS: arguments"

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The pointer over the client area as the X server shows it: the game's own
+# 18 x 18 no-drop bitmap with its hot spot at 2, 2, not the desktop theme's
+# pointer. At scale factor 2, the same bitmap with every pixel a 2 x 2 block
+# and the hot spot at 4, 4 of the server's pixels, on the same spot of it.
+source "$(dirname "$0")/xsession.sh"
+cursor_probe=$4
+
+# pointer_is WIDTH HEIGHT XHOT YHOT
+pointer_is() {
+  [[ $("$cursor_probe" | head -n 1) == "$*" ]]
+}
+
+start_x
+start_game
+xdotool mousemove --sync "$((client_x + client_width / 2))" "$((client_y + client_height / 2))"
+await 10 "the game's pointer over the client area" pointer_is 18 18 2 2
+"$cursor_probe" | tail -n +2 >"$work/pointer-1"
+grep -q o "$work/pointer-1" || fail "the pointer has no white in it"
+if grep -q '[?]' "$work/pointer-1"; then
+  fail "the pointer has colours other than black and white: $(cat "$work/pointer-1")"
+fi
+menu_keys Right Right Right Right Return
+await_game_end
+
+# start_game expects the window at scale factor 1, so this one starts here;
+# the session's cleanup stops it through game_pid like the first.
+QT_SCALE_FACTOR=2 "$game" >"$work/game-scaled.log" 2>&1 &
+game_pid=$!
+await 20 "the window at scale factor 2" xdotool search --onlyvisible --name '^Петляшка$'
+window=$(xdotool search --onlyvisible --name '^Петляшка$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The window is larger than the screen now; its client area's top left part
+# is on it.
+xdotool mousemove --sync "$((X + 100))" "$((Y + HEIGHT - 2 * client_height + 100))"
+await 10 "the game's pointer at scale factor 2" pointer_is 36 36 4 4
+"$cursor_probe" | tail -n +2 >"$work/pointer-2"
+sed 's/./&&/g; p' "$work/pointer-1" | cmp -s - "$work/pointer-2" ||
+  fail "at scale factor 2 the pointer is not the same bitmap in 2 x 2 blocks: $(cat "$work/pointer-2")"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=''
+echo "PASS: cursor"

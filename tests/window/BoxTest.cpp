@@ -1,0 +1,165 @@
+// The real window around a message box: no route into its commands while a
+// box is open, and nothing greyed meanwhile; the arrows steer at once after a
+// box; and boxes stacked by ticks end the game with one OK.
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QMenuBar>
+#include <QTest>
+
+#include "Application.h"
+#include "FormFixture.h"
+#include "Steering.h"
+#include "Tick.h"
+
+namespace petlyashka::testing {
+
+namespace {
+
+// The ways a player, a script or an assistive tool can choose "Старт".
+enum class Route { Trigger, AccessiblePress, ClickOnTheBar, ClickThroughTheWindow, MenuKeys };
+
+void ChooseStart(TForm1& form, Route route) {
+  const QPoint start = form.MainMenu1->actionGeometry(form.N1).center();
+  switch (route) {
+    case Route::Trigger:
+      form.N1->trigger();
+      break;
+    case Route::AccessiblePress: {
+      QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.MainMenu1);
+      QAccessibleInterface* item = bar->child(0);
+      QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Старт"));
+      item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      break;
+    }
+    case Route::ClickOnTheBar:  // straight to the widget, past the window
+      QTest::mouseClick(form.MainMenu1, Qt::LeftButton, {}, start);
+      break;
+    case Route::ClickThroughTheWindow:
+      QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                        form.MainMenu1->mapTo(&form, start));
+      break;
+    case Route::MenuKeys:
+      QTest::keyClick(form.windowHandle(), Qt::Key_F10);
+      QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+      break;
+  }
+}
+
+// A win with the timer off: the tick opens its box and nothing runs inside
+// but what the action does.
+void OpenWinBox(TForm1& form, const std::function<void(QMessageBox&)>& action) {
+  Put(form.board(), kHead, 200, 200);
+  Put(form.board(), Food(kFoodCount), 200, 190);
+  form.board().Direction = Heading::Up;
+  const WhenBoxOpens boxes(action);
+  form.Timer1Timer(form.Timer1);
+  QCOMPARE(boxes.Seen(), 1);
+}
+
+}  // namespace
+
+class BoxTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm1> form_;
+
+  static int OpenBoxes() {
+    int open = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      open += qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible() ? 1 : 0;
+    }
+    return open;
+  }
+
+ private slots:
+  void init() {
+    form_ = ShownForm();
+    QVERIFY(form_ != nullptr);
+  }
+  void cleanup() { form_.reset(); }
+
+  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
+  void noCommandWhileABoxIsOpen_data() {
+    QTest::addColumn<Route>("route");
+    QTest::newRow("trigger") << Route::Trigger;
+    QTest::newRow("accessible press") << Route::AccessiblePress;
+    QTest::newRow("click on the bar") << Route::ClickOnTheBar;
+    QTest::newRow("click through the window") << Route::ClickThroughTheWindow;
+    QTest::newRow("menu keys") << Route::MenuKeys;
+  }
+  void noCommandWhileABoxIsOpen() {
+    QFETCH(Route, route);
+    TForm1& form = *form_;
+
+    // The route works while no box is open.
+    ChooseStart(form, route);
+    QVERIFY(form.Timer1->Enabled());
+    form.Timer1->SetEnabled(false);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);  // leaves the menu
+
+    bool started = false;
+    bool greyed = false;
+    OpenWinBox(form, [&](QMessageBox& box) {
+      const Board before = form.board();
+      ChooseStart(form, route);
+      started = form.Timer1->Enabled() || form.board().shapes != before.shapes;
+      greyed = !form.MainMenu1->isEnabled() || !form.N1->isEnabled();
+      PressEnter(box);
+    });
+    QVERIFY(!started);
+    QVERIFY(!greyed);
+  }
+
+  // Once the box is gone the first arrow steers: no key is lost and no new
+  // activation turns the worm left.
+  void arrowsSteerAtOnceAfterABox() {
+    TForm1& form = *form_;
+    OpenWinBox(form, PressEnter);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Right);
+    QCOMPARE(form.board().Direction, Heading::Right);
+    QTRY_VERIFY(form.isActiveWindow());
+    QCOMPARE(form.board().Direction, Heading::Right);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Down);
+    QCOMPARE(form.board().Direction, Heading::Down);
+  }
+
+  // Food item 100 on the left border: the win box; a tick inside it, with the
+  // head stopped on the border, wins again on top; the tick inside that one
+  // loses. One OK on the lose box ends the game, with code 0 and no box left.
+  // Ending is for good: ctest runs this in a process of its own.
+  void stackedBoxesEndWithOneOk() {
+    TForm1& form = *form_;
+    Board& board = form.board();
+    board.Direction = Heading::Left;
+    Put(board, kHead, 10, 300);
+    Put(board, Food(kFoodCount), 0, 300);
+    board.score = "99";
+
+    QStringList texts;
+    int stacked = 0;
+    const WhenBoxOpens boxes([&](QMessageBox& box) {
+      texts << box.text();
+      if (texts.size() == 3) {
+        stacked = OpenBoxes();
+        PressEnter(box);
+      }
+    });
+    QTimer::singleShot(0, [&] {
+      form.N41->trigger();
+      form.Timer1->SetEnabled(true);
+    });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QApplication::exec(), 0);
+    const QString win = QStringLiteral("Вы выиграли. Ваш счет 100 очков");
+    QCOMPARE(texts, (QStringList{win, win, QStringLiteral("Вы проиграли. Ваш счет:99")}));
+    QCOMPARE(stacked, 3);
+    QCOMPARE(OpenBoxes(), 0);
+    QVERIFY(Ending());
+  }
+};
+
+}  // namespace petlyashka::testing
+
+QTEST_MAIN(petlyashka::testing::BoxTest)
+#include "BoxTest.moc"
