@@ -34,7 +34,7 @@ class FormTest : public FormFixture {
     QCOMPARE(client.size(), QSize(632, 426));
     QCOMPARE(client.top(), form.MainMenu1->geometry().bottom() + 1);
     QCOMPARE(form.size(), QSize(632, form.MainMenu1->height() + 426));
-    QCOMPARE(form.centralWidget()->cursor().shape(), Qt::ForbiddenCursor);
+    QCOMPARE(form.centralWidget()->cursor().shape(), Qt::BitmapCursor);
   }
 
   void clientAreaWhateverTheMenuBarHeight() {
