@@ -10,8 +10,12 @@ build: deps
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET)
 
-run: build
-	build/$(PRESET)/window/petlyashka
+# Only what building and playing needs: the compiler, CMake and Qt.
+run:
+	scripts/install-deps run
+	cmake --preset game
+	cmake --build --preset game
+	build/game/window/petlyashka
 
 test: build
 	ctest --preset $(PRESET)
