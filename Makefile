@@ -1,7 +1,7 @@
 # Thin wrapper: every target first makes sure the Debian packages are there.
 PRESET ?= $(if $(CI),ci,dev)
 
-.PHONY: deps build run test asan test-asan bench valgrind
+.PHONY: deps build run test asan test-asan bench deb valgrind
 
 deps:
 	scripts/install-deps test
@@ -33,6 +33,14 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	bench/run build/release
+
+# The Debian package from a hardened Release build, in build/deb; then its
+# test: lintian, the validators, and the unpacked game played under Xvfb.
+deb: deps
+	cmake --preset deb
+	cmake --build --preset deb
+	cpack --preset deb
+	ctest --preset deb
 
 # Memcheck on the real game under Xvfb, for a short game that ends in a loss.
 valgrind: build
