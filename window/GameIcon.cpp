@@ -1,8 +1,12 @@
 #include "GameIcon.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "BoardPainter.h"
@@ -57,12 +61,50 @@ QImage PaintIcon(int size) {
   return image;
 }
 
-QIcon WindowIcon() {
+QIcon PaintedIcon() {
+  // Up to 64 px: the window manager gets every size in one property, and the
+  // larger ones would add milliseconds to the start-up. The theme's icon,
+  // swapped in later, has them all.
   QIcon painted;
   for (const int size : kIconSizes) {
-    painted.addPixmap(QPixmap::fromImage(PaintIcon(size)));
+    if (size <= 64) {
+      painted.addPixmap(QPixmap::fromImage(PaintIcon(size)));
+    }
   }
-  return QIcon::fromTheme(kDesktopId, painted);
+  return painted;
+}
+
+namespace {
+
+// An icon theme may have its own icon for the game. With none in the theme,
+// as when the game runs from its build folder or from a prefix the theme
+// does not search, the painted one stays.
+QIcon ThemeIcon() {
+  return QIcon::fromTheme(kDesktopId, PaintedIcon());
+}
+
+class ThemeIconOnFirstExpose final : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose) {
+      watched->removeEventFilter(this);
+      // The window draws its frame while it handles this very event; the
+      // search is queued behind it.
+      QTimer::singleShot(0, this, [this] {
+        QGuiApplication::setWindowIcon(ThemeIcon());
+        deleteLater();
+      });
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void UseThemeIconAfterFirstFrame(QWindow* window) {
+  window->installEventFilter(new ThemeIconOnFirstExpose(window));
 }
 
 }  // namespace petlyashka

@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+class QWindow;
+
 namespace petlyashka {
 
 // The name the desktop entry, the AppStream data and the icons carry.
@@ -30,8 +32,12 @@ struct IconSquare {
 std::vector<IconSquare> IconSquares(int size);
 QImage PaintIcon(int size);
 
-// The installed icon from the theme, or the same icon painted here when the
-// game runs from its build folder or a prefix the theme does not search.
-QIcon WindowIcon();
+// The icon as painted here, the window's own until the theme has been asked.
+QIcon PaintedIcon();
+
+// Searching the icon theme takes longer than the rest of start-up, so the
+// window starts with the painted icon, and the application's icon becomes
+// the theme's once the window has drawn its first frame.
+void UseThemeIconAfterFirstFrame(QWindow* window);
 
 }  // namespace petlyashka
