@@ -1,7 +1,7 @@
 # Thin wrapper: every target first makes sure the Debian packages are there.
 PRESET ?= $(if $(CI),ci,dev)
 
-.PHONY: deps build run test asan test-asan bench valgrind lint
+.PHONY: deps build run test asan test-asan bench deb valgrind lint
 
 deps:
 	scripts/install-deps test
@@ -10,8 +10,12 @@ build: deps
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET)
 
-run: build
-	build/$(PRESET)/window/petlyashka
+# Only what building and playing needs: the compiler, CMake and Qt.
+run:
+	scripts/install-deps run
+	cmake --preset game
+	cmake --build --preset game
+	build/game/window/petlyashka
 
 test: build
 	ctest --preset $(PRESET)
@@ -29,6 +33,14 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	bench/run build/release
+
+# The Debian package from a hardened Release build, in build/deb; then its
+# test: lintian, the validators, and the unpacked game played under Xvfb.
+deb: deps
+	cmake --preset deb
+	cmake --build --preset deb
+	cpack --preset deb
+	ctest --preset deb
 
 # Memcheck on the real game under Xvfb, for a short game that ends in a loss.
 valgrind: build
