@@ -1,10 +1,31 @@
 #include <QApplication>
 
+#include "CloseRequests.h"
 #include "Unit1.h"
+#include "WindowFrame.h"
+
+namespace {
+
+// The window has a fixed place on the screen and a fixed frame, and only X11
+// lets a program place its window and ask for its frame: under Wayland the
+// compositor places every window and Qt draws a title bar of its own. So X11
+// it is whenever an X server is there, XWayland included, and Wayland only
+// when there is none, or when the X server does not answer. A platform the
+// player chose in QT_QPA_PLATFORM still wins.
+void ChoosePlatform() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+  }
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+  ChoosePlatform();
   QApplication app(argc, argv);
+  petlyashka::LetCloseRequestsThroughBoxes();
   petlyashka::TForm1 Form1;
+  petlyashka::AskForFixedFrame(Form1);
   Form1.show();
   // Nothing becomes active by itself without a window manager, and the game
   // points the worm left only once its window is active.
