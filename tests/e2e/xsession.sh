@@ -37,15 +37,11 @@ cleanup() {
   # The game's pid is only the game's while it has not ended.
   [[ -n $game_pid && ! -s $work/game.rc ]] && kill "$game_pid" 2>/dev/null
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null
-  done
-  for pid in "${pids[@]}"; do
-    # A process that ignores the polite request gets 5 s, then no choice.
-    for _ in {1..50}; do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null
+    pid=${pids[i]}
+    # A server's own helpers (weston's shell) go first, while the server is
+    # still there to reap them.
+    stop $(pgrep -P "$pid")
+    stop "$pid"
     wait "$pid" 2>/dev/null
   done
   rm -rf "$work"
@@ -53,6 +49,22 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+
+# stop PID...: asks the processes to end, and gives those that ignore it 5 s
+# before they have no choice.
+stop() {
+  local pid
+  (($# > 0)) || return 0
+  kill "$@" 2>/dev/null
+  for pid in "$@"; do
+    for _ in {1..50}; do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null
+  done
+  return 0
+}
 
 # started PID: the server is stopped by cleanup.
 started() {
@@ -138,10 +150,11 @@ wm_running() {
   [[ $check == *"window id #"* ]]
 }
 
-# Starts the game and finds its window and client area on screen.
-start_game() {
+# launch_game COMMAND...: runs the game, its output to its log, and keeps its
+# exit code for game_ended and await_game_end.
+launch_game() {
   (
-    "$game" </dev/null >"$work/game.log" 2>&1 &
+    "$@" </dev/null >"$work/game.log" 2>&1 &
     echo $! >"$work/game.pid"
     code=0
     wait $! || code=$?
@@ -150,6 +163,11 @@ start_game() {
   started $!
   await 20 "the game to start" test -s "$work/game.pid"
   game_pid=$(<"$work/game.pid")
+}
+
+# Starts the game and finds its window and client area on screen.
+start_game() {
+  launch_game "$game"
   await 20 "the window \"Петляшка\"" xdotool search --onlyvisible --name '^Петляшка$'
   window=$(xdotool search --onlyvisible --name '^Петляшка$' | head -n 1)
   read_geometry "$window"

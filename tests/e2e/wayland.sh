@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The game on a Wayland compositor with no X server to go to: weston, shown
+# in a window of the private X server so that xdotool can drive it and the
+# probe can look at it, while the game itself sees only weston. It starts,
+# draws its green field, a game runs, and "Выход" ends it with code 0.
+source "$(dirname "$0")/xsession.sh"
+
+readonly green='#008000' socket=petlyashka-e2e
+
+start_x
+# A bare desktop: no panel with launchers to hit by mistake, no on-screen
+# keyboard, no screen lock.
+cat >"$work/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+panel-position=none
+locking=false
+[input-method]
+path=/bin/true
+INI
+# Smaller than the screen, so that the pointer can come into its window from
+# outside: weston follows the pointer only from then on.
+weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --socket="$socket" \
+  --width=1000 --height=740 </dev/null >"$work/weston.log" 2>&1 &
+started $!
+await 20 "weston" test -S "$XDG_RUNTIME_DIR/$socket"
+
+# No DISPLAY, and no platform chosen for it: the game picks Wayland itself.
+launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$game"
+
+# weston places the window where it likes: the field's top-left corner is
+# the first green pixel on the screen.
+await 20 "the green field" sh -c "[ \"\$('$probe' find 0 0 1000 740 '$green')\" != none ]"
+read -r client_x client_y < <("$probe" find 0 0 1000 740 "$green")
+[[ $("$probe" find "$((client_x + client_width - 1))" "$((client_y + client_height - 1))" 1 1 "$green") != none ]] ||
+  fail "the field is not $client_width x $client_height from $client_x, $client_y"
+# Drawn by weston, not by a window of the game on the X server.
+if xdotool search --name '^Петляшка$' >/dev/null 2>&1; then
+  fail "the game opened its window on the X server"
+fi
+
+# "Старт" is the menu bar's first item, right above the field's left end.
+xdotool mousemove --sync 1010 750
+xdotool mousemove --sync "$((client_x + 14))" "$((client_y - 10))" click 1
+await_head 10 "after Start" 'top == 250'
+
+# The field has the keyboard once clicked; "Выход" is the last of five items.
+xdotool mousemove --sync "$((client_x + 300))" "$((client_y + 400))" click 1
+menu_keys Right Right Right Right Return
+await_game_end
+echo "PASS: wayland"
