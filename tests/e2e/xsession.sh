@@ -8,8 +8,10 @@
 # server as well; start_openbox does it for a scenario that always wants it.
 #
 # Every server and the game are cleaned up when the scenario exits, however it
-# exits; a failure shows the game's exit code and every log.
-set -euo pipefail
+# exits; a failure shows the game's exit code and every log, also when it is
+# a command that failed outright.
+set -Eeuo pipefail
+trap 'fail "${BASH_SOURCE[0]##*/} line $LINENO: \"$BASH_COMMAND\" failed"' ERR
 
 game=$1
 probe=$2
@@ -34,6 +36,7 @@ game_pid=''
 cleanup() {
   local code=$? i pid
   set +e
+  trap - ERR
   # The game's pid is only the game's while it has not ended.
   [[ -n $game_pid && ! -s $work/game.rc ]] && kill "$game_pid" 2>/dev/null
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
@@ -83,6 +86,7 @@ show_logs() {
 }
 
 fail() {
+  trap - ERR
   echo "FAIL: $*" >&2
   show_logs
   exit 1
@@ -99,9 +103,12 @@ game_ended() {
 await() {
   local seconds=$1 what=$2
   shift 2
-  local deadline=$((SECONDS + seconds))
-  until attempt "$@" >/dev/null 2>&1; do
-    game_ended && fail "the game ended while waiting for $what"
+  local deadline=$((SECONDS + seconds)) ended
+  while true; do
+    # Asked first: an attempt made after the end saw all there is to see.
+    game_ended && ended=1 || ended=0
+    attempt "$@" >/dev/null 2>&1 && return 0
+    ((ended == 0)) || fail "the game ended while waiting for $what"
     ((SECONDS < deadline)) || fail "gave up waiting for $what"
     sleep 0.05
   done
@@ -244,9 +251,11 @@ head_where() {
 }
 
 await_head() {
-  local seconds=$1 what=$2 condition=$3 deadline=$((SECONDS + $1))
-  until head_where "$condition"; do
-    game_ended && fail "the game ended while waiting for the head $what"
+  local seconds=$1 what=$2 condition=$3 deadline=$((SECONDS + $1)) ended
+  while true; do
+    game_ended && ended=1 || ended=0
+    head_where "$condition" && return 0
+    ((ended == 0)) || fail "the game ended while waiting for the head $what"
     ((SECONDS < deadline)) || fail "gave up waiting for the head $what (last seen: $(head_at))"
     sleep 0.05
   done
