@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QWindow>
+#include <cstring>
 
 #include "X11.h"
 
@@ -27,12 +28,14 @@ class CloseRequestFilter final : public QAbstractNativeEventFilter {
     if ((event->response_type & ~kSentFlag) != XCB_CLIENT_MESSAGE) {
       return false;
     }
-    const auto* request = reinterpret_cast<const xcb_client_message_event_t*>(event);
-    if (request->format != 32 || request->type != protocols_ ||
-        request->data.data32[0] != deleteWindow_) {
+    // Every event comes in the same 32 bytes, read here as what it is.
+    xcb_client_message_event_t request{};
+    std::memcpy(&request, event, sizeof request);
+    if (request.format != 32 || request.type != protocols_ ||
+        request.data.data32[0] != deleteWindow_) {
       return false;
     }
-    QWindow* target = BlockedWindow(request->window);
+    QWindow* target = BlockedWindow(request.window);
     if (target == nullptr) {
       return false;  // Qt delivers it itself
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "X11.h"
@@ -60,9 +61,12 @@ std::optional<QMargins> ExpectedFrame(QWindow& window) {
   ask.format = 32;
   ask.window = id;
   ask.type = request;
+  // xcb takes every event it sends as its 32 bytes.
+  std::array<char, sizeof ask> bytes{};
+  std::memcpy(bytes.data(), &ask, sizeof ask);
   xcb_send_event(connection, 0, root,
                  XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&ask));
+                 bytes.data());
   xcb_flush(connection);
 
   const xcb_atom_t extents = x11::Atom(connection, "_NET_FRAME_EXTENTS");

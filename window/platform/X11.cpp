@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <memory>
+#include <span>
 
 namespace petlyashka::x11 {
 
@@ -47,8 +48,9 @@ std::vector<std::uint32_t> Property32(xcb_connection_t* connection, xcb_window_t
   if (reply == nullptr || reply->type != type || reply->format != 32) {
     return {};
   }
-  const auto* items = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-  return {items, items + xcb_get_property_value_length(reply.get()) / 4};
+  const std::span items(static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())),
+                        static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / 4);
+  return {items.begin(), items.end()};
 }
 
 }  // namespace petlyashka::x11
