@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "CloseRequests.h"
 #include "Unit1.h"
@@ -18,17 +20,34 @@ void ChoosePlatform() {
   }
 }
 
+// Qt 6.4's Wayland client now and then hangs for good while it takes its
+// connection down at the end (its event thread waits on a read that never
+// comes), and the frozen window stays on screen. Everything of the game has
+// been destroyed by then: on Wayland the process ends right there, and the
+// compositor drops the connection itself.
+void EndWithoutWaylandTeardown(int code) {
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   ChoosePlatform();
   QApplication app(argc, argv);
   petlyashka::LetCloseRequestsThroughBoxes();
-  petlyashka::TForm1 Form1;
-  petlyashka::AskForFixedFrame(Form1);
-  Form1.show();
-  // Nothing becomes active by itself without a window manager, and the game
-  // points the worm left only once its window is active.
-  Form1.activateWindow();
-  return QApplication::exec();
+  int code = 0;
+  {
+    petlyashka::TForm1 Form1;
+    petlyashka::AskForFixedFrame(Form1);
+    Form1.show();
+    // Nothing becomes active by itself without a window manager, and the game
+    // points the worm left only once its window is active.
+    Form1.activateWindow();
+    code = QApplication::exec();
+  }
+  EndWithoutWaylandTeardown(code);
+  return code;
 }
