@@ -160,6 +160,7 @@ wm_running() {
 # launch_game COMMAND...: runs the game, its output to its log, and keeps its
 # exit code for game_ended and await_game_end.
 launch_game() {
+  rm -f "$work/game.pid" "$work/game.rc"
   (
     "$@" </dev/null >"$work/game.log" 2>&1 &
     echo $! >"$work/game.pid"
