@@ -43,6 +43,7 @@ cleanup() {
     pid=${pids[i]}
     # A server's own helpers (weston's shell) go first, while the server is
     # still there to reap them.
+    # shellcheck disable=SC2046 # one pid a word
     stop $(pgrep -P "$pid")
     stop "$pid"
     wait "$pid" 2>/dev/null
