@@ -12,30 +12,15 @@ start_x
 start_openbox
 start_game
 
-# property NAME: the window's property as xprop shows it, without its name.
-property() {
-  local line
-  line=$(xprop -id "$window" -notype "$1")
-  echo "${line#*[=:] }"
-}
-
 [[ $(xprop -root -notype _NET_CLIENT_LIST) == *"$(printf '0x%x' "$window")"* ]] ||
   fail "the window is not in _NET_CLIENT_LIST"
-state=$(property _NET_WM_STATE)
+state=$(window_property "$window" _NET_WM_STATE)
 [[ $state != *SKIP_TASKBAR* && $state != *SKIP_PAGER* ]] || fail "_NET_WM_STATE is $state"
-[[ $(property WM_TRANSIENT_FOR) == *"not found."* ]] ||
-  fail "the window is transient for $(property WM_TRANSIENT_FOR)"
-[[ $(property _NET_WM_WINDOW_TYPE) == _NET_WM_WINDOW_TYPE_NORMAL ]] ||
-  fail "the window's type is $(property _NET_WM_WINDOW_TYPE)"
-# Flags functions and decorations; functions move and close; decorations
-# title and border.
-[[ $(property _MOTIF_WM_HINTS) == '0x3, 0x24, 0xa, 0x0, 0x0' ]] ||
-  fail "_MOTIF_WM_HINTS is $(property _MOTIF_WM_HINTS)"
-# openbox keeps minimising, whatever the hints say, for any window that a
-# task bar lists; it takes the rest from them and from min = max.
-actions=$(property _NET_WM_ALLOWED_ACTIONS)
-[[ $actions != *MAXIMIZE* && $actions != *RESIZE* ]] ||
-  fail "the window manager allows $actions"
+transient=$(window_property "$window" WM_TRANSIENT_FOR)
+[[ $transient == *"not found."* ]] || fail "the window is transient for $transient"
+type=$(window_property "$window" _NET_WM_WINDOW_TYPE)
+[[ $type == _NET_WM_WINDOW_TYPE_NORMAL ]] || fail "the window's type is $type"
+expect_fixed_frame "$window" "the window"
 
 read_frame "$window"
 ((FRAME_X == 192 && FRAME_Y == 166)) || fail "the frame's corner is at $FRAME_X, $FRAME_Y"

@@ -216,6 +216,29 @@ read_frame() {
   FRAME_HEIGHT=$((HEIGHT + top + bottom))
 }
 
+# window_property WINDOW NAME: the property as xprop shows it, without its
+# name.
+window_property() {
+  local line
+  line=$(xprop -id "$1" -notype "$2")
+  echo "${line#*[=:] }"
+}
+
+# expect_fixed_frame WINDOW WHAT: the window asks for a title bar and a
+# border, and for the functions move and close only, and the window manager
+# lets it be neither maximised nor resized. openbox keeps minimising (and
+# full screen, for a normal window or a dialog) whatever the hints say.
+expect_fixed_frame() {
+  local hints actions
+  hints=$(window_property "$1" _MOTIF_WM_HINTS)
+  # Flags functions and decorations; functions move and close; decorations
+  # title and border.
+  [[ $hints == '0x3, 0x24, 0xa, 0x0, 0x0' ]] || fail "$2 asks for _MOTIF_WM_HINTS $hints"
+  actions=$(window_property "$1" _NET_WM_ALLOWED_ACTIONS)
+  [[ $actions != *MAXIMIZE* && $actions != *RESIZE* ]] ||
+    fail "the window manager allows $2 $actions"
+}
+
 # expect_centred WINDOW WHAT: the window's frame lies in the middle of the
 # screen, to the pixel that an odd size leaves over.
 expect_centred() {
