@@ -26,7 +26,7 @@ void ChoosePlatform() {
 // been destroyed by then: on Wayland the process ends right there, and the
 // compositor drops the connection itself.
 void EndWithoutWaylandTeardown(int code) {
-  if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
     std::fflush(nullptr);
     std::_Exit(code);
   }
