@@ -78,13 +78,18 @@ TForm1::TForm1()
   BindCommand(N4, this, [this] { N4Click(N4); });
 
   setWindowTitle(QStringLiteral("Петляшка"));
-  // A tool window's frame: a small title bar and not one button on it.
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // One ordinary top-level window, which the task bar and Alt+Tab list, with a
+  // title bar and no button but close; the frame itself is AskForFixedFrame's.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   setMenuBar(MainMenu1);
   ClientArea->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(ClientArea);
   // A fixed central widget only sets a minimum; the layout pins the window.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Sized before it is placed: Qt places the frame's corner only when the
+  // window's size is known by then.
+  adjustSize();
   move(kOuterTopLeft);
 
   // The window itself holds the keyboard focus, so that every key reaches

@@ -23,13 +23,12 @@ fi
 menu_keys Right Right Right Right Return
 await_game_end
 
-# start_game expects the window at scale factor 1, so this one starts here;
-# the session's cleanup stops it through game_pid like the first.
-QT_SCALE_FACTOR=2 "$game" >"$work/game-scaled.log" 2>&1 &
-game_pid=$!
+# start_game expects the window at scale factor 1, so this one is launched
+# here.
+launch_game env QT_SCALE_FACTOR=2 "$game"
 await 20 "the window at scale factor 2" xdotool search --onlyvisible --name '^Петляшка$'
 window=$(xdotool search --onlyvisible --name '^Петляшка$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
+read_geometry "$window"
 # The window is larger than the screen now; its client area's top left part
 # is on it.
 xdotool mousemove --sync "$((X + 100))" "$((Y + HEIGHT - 2 * client_height + 100))"
@@ -37,7 +36,6 @@ await 10 "the game's pointer at scale factor 2" pointer_is 36 36 4 4
 "$cursor_probe" | tail -n +2 >"$work/pointer-2"
 sed 's/./&&/g; p' "$work/pointer-1" | cmp -s - "$work/pointer-2" ||
   fail "at scale factor 2 the pointer is not the same bitmap in 2 x 2 blocks: $(cat "$work/pointer-2")"
-kill "$game_pid"
-wait "$game_pid" 2>/dev/null || true
-game_pid=''
+menu_keys Right Right Right Right Return
+await_game_end
 echo "PASS: cursor"

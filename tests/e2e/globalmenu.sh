@@ -8,7 +8,10 @@ if [[ -z ${PETLYASHKA_PRIVATE_BUS:-} ]]; then
   PETLYASHKA_PRIVATE_BUS=1 exec dbus-run-session \
     --config-file="$(dirname "$0")/session-bus.conf" -- bash "$0" "$@"
 fi
+bus=$DBUS_SESSION_BUS_ADDRESS
 source "$(dirname "$0")/xsession.sh"
+# The harness takes the session bus away; this scenario is about one.
+export DBUS_SESSION_BUS_ADDRESS=$bus
 registrar=$3
 
 # Not a child of this shell, which waits for its children at the end: it

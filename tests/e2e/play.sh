@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A short game as a player plays it: "Старт", the worm sets off left from
 # 350, 250, the arrows steer it, level 4 speeds it up, it runs into the top
-# border, the lose box comes up captioned with the program's title, Enter
-# dismisses it and the program ends with code 0.
+# border, the lose box comes up in the middle of the screen captioned with the
+# program's title, Enter dismisses it and the program ends with code 0.
 source "$(dirname "$0")/xsession.sh"
+
+readonly lime='#00ff00' teal='#008080'
 
 start_x
 start_game
@@ -20,22 +22,28 @@ await_head 10 "moving up" "top < 250"
 ((left <= column)) || fail "the head turned up at $left, right of $column"
 
 xdotool key Right
-row=$top
 column=$left
 await_head 10 "moving right" "left > $column"
 
 xdotool key Up
 row=$top
 await_head 10 "moving up again" "top < $row"
+column=$left
 
 # Level 4: "Уровень сложности" is the fourth item, its fourth entry "4".
 menu_keys Right Right Right Down Down Down Down Return
 
 await 30 "the lose box" xdotool search --onlyvisible --name '^Petlyashka$'
 box=$(xdotool search --onlyvisible --name '^Petlyashka$' | head -n 1)
-head_where 'top == 0' || fail "lost away from the top border: $(head_at)"
+# Stopped at the top border, the head has segment 2 on its cell, which covers
+# it once a food item has been eaten; nothing else lies there.
+cell_shows "$column" 0 "$lime" "$teal" ||
+  fail "lost away from the top border: nothing of the worm at $column, 0"
+expect_centred "$box" "the lose box"
+"$probe" grab "$client_x" "$client_y" "$client_width" "$client_height" "$work/before.png"
 sleep 0.5
-head_where 'top == 0' || fail "the worm moved while the lose box was open: $(head_at)"
+"$probe" grab "$client_x" "$client_y" "$client_width" "$client_height" "$work/after.png"
+cmp -s "$work/before.png" "$work/after.png" || fail "the board changed while the lose box was open"
 
 xdotool windowfocus --sync "$box" key Return
 await_game_end

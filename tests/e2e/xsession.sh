@@ -1,71 +1,185 @@
 # shellcheck shell=bash
-# Shared by the end-to-end scenarios: a private X server with no window
-# manager, the real game on it, a look at its pixels, and patient waiting.
+# Shared by the end-to-end scenarios: a private X server, with a window
+# manager when asked for, the real game on it, a look at its pixels, and
+# patient waiting that gives up at once when the game has died.
 # Sourced with the game's and the screen probe's paths as $1 and $2.
-set -euo pipefail
+#
+# E2E_WM=openbox in the environment makes start_x start openbox on the
+# server as well; start_openbox does it for a scenario that always wants it.
+#
+# Every server and the game are cleaned up when the scenario exits, however it
+# exits; a failure shows the game's exit code and every log, also when it is
+# a command that failed outright.
+set -Eeuo pipefail
+trap 'fail "${BASH_SOURCE[0]##*/} line $LINENO: \"$BASH_COMMAND\" failed"' ERR
 
 game=$1
 probe=$2
 work=$(mktemp -d)
-export LC_ALL=C.UTF-8  # the window's caption is matched in UTF-8
+export LC_ALL=C.UTF-8 # the window's caption is matched in UTF-8
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY SESSION_MANAGER
+# No session bus: Qt's accessibility and theme look-ups fail at once instead
+# of waiting on one, as on a CI machine.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 
 readonly client_width=632 client_height=426
-xvfb_pid=''
+# Every server started here, in start order; cleanup stops them in reverse,
+# after the game.
+pids=()
 game_pid=''
 
+# Stops the game and every server started here and removes the work folder.
+# It runs on any exit and must not stop half-way, so nothing in it may fail.
 cleanup() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
+  local code=$? i pid
+  set +e
+  trap - ERR
+  # The game's pid is only the game's while it has not ended.
+  [[ -n $game_pid && ! -s $work/game.rc ]] && kill "$game_pid" 2>/dev/null
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    pid=${pids[i]}
+    # A server's own helpers (weston's shell) go first, while the server is
+    # still there to reap them.
+    # shellcheck disable=SC2046 # one pid a word
+    stop $(pgrep -P "$pid")
+    stop "$pid"
+    wait "$pid" 2>/dev/null
+  done
   rm -rf "$work"
+  exit "$code"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 
-fail() {
-  echo "FAIL: $*" >&2
+# stop PID...: asks the processes to end, and gives those that ignore it 5 s
+# before they have no choice.
+stop() {
+  local pid
+  (($# > 0)) || return 0
+  kill "$@" 2>/dev/null
+  for pid in "$@"; do
+    for _ in {1..50}; do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null
+  done
+  return 0
+}
+
+# started PID: the server is stopped by cleanup.
+started() {
+  pids+=("$1")
+}
+
+show_logs() {
+  local log
+  if [[ -s $work/game.rc ]]; then
+    echo "--- the game ended with code $(<"$work/game.rc")" >&2
+  fi
   for log in "$work"/*.log; do
     [[ -s $log ]] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
   done
+  return 0
+}
+
+fail() {
+  trap - ERR
+  echo "FAIL: $*" >&2
+  show_logs
   exit 1
 }
 
+# The game has ended, when it was started.
+game_ended() {
+  [[ -n $game_pid && -s $work/game.rc ]]
+}
+
 # await SECONDS WHAT COMMAND...: runs COMMAND until it succeeds. Generous
-# limits: a loaded machine is slow, and a pass is quick anyway.
+# limits: a loaded machine is slow, and a pass is quick anyway. Should the
+# game end meanwhile, there is nothing left to wait for.
 await() {
   local seconds=$1 what=$2
   shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@" >/dev/null 2>&1; do
+  local deadline=$((SECONDS + seconds)) ended
+  while true; do
+    # Asked first: an attempt made after the end saw all there is to see.
+    game_ended && ended=1 || ended=0
+    attempt "$@" >/dev/null 2>&1 && return 0
+    ((ended == 0)) || fail "the game ended while waiting for $what"
     ((SECONDS < deadline)) || fail "gave up waiting for $what"
     sleep 0.05
   done
 }
 
+# attempt COMMAND...: one try, which a server that stopped answering cannot
+# hold up for long.
+attempt() {
+  if declare -F "$1" >/dev/null; then
+    "$@"
+  else
+    timeout 10 "$@"
+  fi
+}
+
 start_x() {
   # -displayfd lets the server take a free display itself: no race with
-  # other servers on this machine.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
+  # other servers on this machine. Its output goes to its log, never to the
+  # test's own pipe, which would keep the test runner waiting on it.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+    3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
+  started $!
   await 20 "the X server" test -s "$work/display"
   DISPLAY=:$(<"$work/display")
   export DISPLAY
-  await 20 "the X server to take clients" xdotool getmouselocation
+  # The display number comes before the server takes clients.
+  await 20 "the X server to take clients" xprop -root _XSERVER_READY_PROBE
+  case ${E2E_WM:-} in
+    '') ;;
+    openbox) start_openbox ;;
+    *) fail "unknown window manager $E2E_WM" ;;
+  esac
+}
+
+# openbox with its stock settings, ready once it has announced itself on the
+# root window.
+start_openbox() {
+  openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+  started $!
+  await 20 "openbox to manage the screen" wm_running
+}
+
+wm_running() {
+  local check
+  check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK) || return 1
+  [[ $check == *"window id #"* ]]
+}
+
+# launch_game COMMAND...: runs the game, its output to its log, and keeps its
+# exit code for game_ended and await_game_end.
+launch_game() {
+  rm -f "$work/game.pid" "$work/game.rc"
+  (
+    "$@" </dev/null >"$work/game.log" 2>&1 &
+    echo $! >"$work/game.pid"
+    code=0
+    wait $! || code=$?
+    echo "$code" >"$work/game.rc"
+  ) </dev/null >/dev/null 2>&1 &
+  started $!
+  await 20 "the game to start" test -s "$work/game.pid"
+  game_pid=$(<"$work/game.pid")
 }
 
 # Starts the game and finds its window and client area on screen.
 start_game() {
-  ("$game" >"$work/game.log" 2>&1 &
-    echo $! >"$work/game.pid"
-    wait $! && echo 0 >"$work/game.rc" || echo $? >"$work/game.rc") &
-  await 20 "the game to start" test -s "$work/game.pid"
-  game_pid=$(<"$work/game.pid")
+  launch_game "$game"
   await 20 "the window \"Петляшка\"" xdotool search --onlyvisible --name '^Петляшка$'
   window=$(xdotool search --onlyvisible --name '^Петляшка$' | head -n 1)
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  read_geometry "$window"
   ((WIDTH == client_width)) || fail "window is $WIDTH wide"
   window_x=$X
   window_y=$Y
@@ -75,8 +189,70 @@ start_game() {
   menu_bar_height=$((client_y - Y))
 }
 
+# read_geometry WINDOW: X, Y, WIDTH and HEIGHT of the window's inside, on the
+# screen. xdotool's own answer is off under a window manager that puts a
+# frame round the window.
+read_geometry() {
+  local info
+  info=$(xwininfo -id "$1") || fail "no window $1"
+  X=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+  Y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+  WIDTH=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
+  HEIGHT=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
+}
+
+# read_frame WINDOW: FRAME_X, FRAME_Y, FRAME_WIDTH and FRAME_HEIGHT of the
+# window with the frame the window manager put round it (none without one).
+read_frame() {
+  local left=0 right=0 top=0 bottom=0 extents
+  read_geometry "$1"
+  extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS)
+  if [[ $extents == *=* ]]; then
+    IFS=', ' read -r left right top bottom <<<"${extents#*= }"
+  fi
+  FRAME_X=$((X - left))
+  FRAME_Y=$((Y - top))
+  FRAME_WIDTH=$((WIDTH + left + right))
+  FRAME_HEIGHT=$((HEIGHT + top + bottom))
+}
+
+# window_property WINDOW NAME: the property as xprop shows it, without its
+# name.
+window_property() {
+  local line
+  line=$(xprop -id "$1" -notype "$2")
+  echo "${line#*[=:] }"
+}
+
+# expect_fixed_frame WINDOW WHAT: the window asks for a title bar and a
+# border, and for the functions move and close only, and the window manager
+# lets it be neither maximised nor resized. openbox keeps minimising (and
+# full screen, for a normal window or a dialog) whatever the hints say.
+expect_fixed_frame() {
+  local hints actions
+  hints=$(window_property "$1" _MOTIF_WM_HINTS)
+  # Flags functions and decorations; functions move and close; decorations
+  # title and border.
+  [[ $hints == '0x3, 0x24, 0xa, 0x0, 0x0' ]] || fail "$2 asks for _MOTIF_WM_HINTS $hints"
+  actions=$(window_property "$1" _NET_WM_ALLOWED_ACTIONS)
+  [[ $actions != *MAXIMIZE* && $actions != *RESIZE* ]] ||
+    fail "the window manager allows $2 $actions"
+}
+
+# expect_centred WINDOW WHAT: the window's frame lies in the middle of the
+# screen, to the pixel that an odd size leaves over.
+expect_centred() {
+  local screen_width screen_height dx dy
+  read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
+  read_frame "$1"
+  dx=$((2 * FRAME_X + FRAME_WIDTH - screen_width))
+  dy=$((2 * FRAME_Y + FRAME_HEIGHT - screen_height))
+  ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1)) ||
+    fail "$2 is off the screen's centre: frame ${FRAME_WIDTH}x$FRAME_HEIGHT at $FRAME_X,$FRAME_Y"
+}
+
 # The head's Left and Top, from its lime fill, or "none" while nothing lime
-# is seen (before Start, or with a food item on the head's cell).
+# is seen (before Start, or with a piece drawn over the head).
 head_at() {
   local found x y
   found=$("$probe" find "$client_x" "$client_y" "$client_width" "$client_height" '#00ff00')
@@ -100,11 +276,25 @@ head_where() {
 }
 
 await_head() {
-  local seconds=$1 what=$2 condition=$3 deadline=$((SECONDS + $1))
-  until head_where "$condition"; do
+  local seconds=$1 what=$2 condition=$3 deadline=$((SECONDS + $1)) ended
+  while true; do
+    game_ended && ended=1 || ended=0
+    head_where "$condition" && return 0
+    ((ended == 0)) || fail "the game ended while waiting for the head $what"
     ((SECONDS < deadline)) || fail "gave up waiting for the head $what (last seen: $(head_at))"
     sleep 0.05
   done
+}
+
+# cell_shows LEFT TOP COLOUR...: the fill of the client area's cell at LEFT,
+# TOP is one of the colours.
+cell_shows() {
+  local x=$((client_x + $1 + 1)) y=$((client_y + $2 + 1)) colour
+  shift 2
+  for colour in "$@"; do
+    [[ $("$probe" find "$x" "$y" 8 8 "$colour") != none ]] && return 0
+  done
+  return 1
 }
 
 click_start() {
@@ -127,7 +317,6 @@ await_game_end() {
   await 20 "the game to end" test -s "$work/game.rc"
   local code
   code=$(<"$work/game.rc")
-  game_pid=''
   ((code == 0)) || fail "the game ended with code $code"
   if xdotool search --onlyvisible --name 'Петляшка|Petlyashka' >/dev/null 2>&1; then
     fail "a window is still on screen after the end"

@@ -16,8 +16,9 @@ using petlyashka::testing::VisibleBoxes;
 
 namespace {
 
-// Shown like the game's window: a tool window, which Qt leaves out of its
-// quit-on-last-window-closed.
+// A tool window, which Qt leaves out of its quit-on-last-window-closed: the
+// box is then the one window Qt counts, and its closing still must not end
+// the application.
 class ToolWindow final : public QWidget {
  public:
   ToolWindow() : QWidget(nullptr, Qt::Tool) {

@@ -24,10 +24,14 @@ class FormTest : public FormFixture {
     QCOMPARE(form.windowTitle(), QStringLiteral("Петляшка"));
     QCOMPARE(form.frameGeometry().topLeft(), QPoint(192, 166));
     const Qt::WindowFlags flags = form.windowFlags();
-    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    // An ordinary top-level, so that task bars list it; the close function
+    // stays for the window manager's close, which ends the game as "Выход" does.
+    // (Qt adds the system menu to a close button; what the window manager is
+    // asked for is the frame hints' business, checked on a real X server.)
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
     QVERIFY(flags & Qt::WindowTitleHint);
-    QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                       Qt::WindowCloseButtonHint)));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
 
     // The client area lies directly below the menu bar, whatever its height.
     const QRect client = form.centralWidget()->geometry();

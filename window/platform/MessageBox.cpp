@@ -7,14 +7,18 @@
 #include <QScreen>
 
 #include "Application.h"
+#include "WindowFrame.h"
 
 namespace petlyashka {
 
 namespace {
 
 // Qt would centre a box over the window that was active; the game's boxes sit
-// in the middle of the screen. The size is final only once QMessageBox has
-// laid the box out in its own showEvent, and the box is not yet on screen.
+// in the middle of the screen, frame and all. The size is final only once
+// QMessageBox has laid the box out in its own showEvent, and the box is not
+// yet on screen then, so the window manager has not framed it: it is asked
+// what frame it will put round it, and where it does not tell, Qt's own idea
+// of the frame holds.
 class CentredBox final : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -22,9 +26,19 @@ class CentredBox final : public QMessageBox {
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->geometry().center());
-    move(frame.topLeft());
+    AskForFixedFrame(*this);
+    const QMargins frame = ExpectedFrame(*windowHandle()).value_or(QtsFrame());
+    QRect outer = geometry().marginsAdded(frame);
+    outer.moveCenter(screen()->geometry().center());
+    setGeometry(outer.marginsRemoved(frame));
+  }
+
+ private:
+  [[nodiscard]] QMargins QtsFrame() const {
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
   }
 };
 
@@ -41,9 +55,8 @@ void Show(QMessageBox::Icon icon, const QString& text) {
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  // Only RequestEnd ends the game. The main window is a tool window, which
-  // does not count for Qt's quit-on-last-window-closed, so without this the
-  // box closing would look like the last window closing.
+  // Only RequestEnd ends the game: the box closing must never look to Qt
+  // like the last window closing.
   box.setAttribute(Qt::WA_QuitOnClose, false);
   box.exec();
   // Nothing becomes active by itself where there is no window manager.

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The game window as a window manager (openbox) sees it: one ordinary
+# top-level window, listed for the task bar and Alt+Tab, asking for a title
+# bar, a thin frame and the close function only; its frame's corner at
+# 192, 166 and a 632 x 426 client area below the menu bar. A close request
+# from the window manager ends the game with code 0.
+source "$(dirname "$0")/xsession.sh"
+
+readonly green='#008000'
+
+start_x
+start_openbox
+start_game
+
+[[ $(xprop -root -notype _NET_CLIENT_LIST) == *"$(printf '0x%x' "$window")"* ]] ||
+  fail "the window is not in _NET_CLIENT_LIST"
+state=$(window_property "$window" _NET_WM_STATE)
+[[ $state != *SKIP_TASKBAR* && $state != *SKIP_PAGER* ]] || fail "_NET_WM_STATE is $state"
+transient=$(window_property "$window" WM_TRANSIENT_FOR)
+[[ $transient == *"not found."* ]] || fail "the window is transient for $transient"
+type=$(window_property "$window" _NET_WM_WINDOW_TYPE)
+[[ $type == _NET_WM_WINDOW_TYPE_NORMAL ]] || fail "the window's type is $type"
+expect_fixed_frame "$window" "the window"
+
+read_frame "$window"
+((FRAME_X == 192 && FRAME_Y == 166)) || fail "the frame's corner is at $FRAME_X, $FRAME_Y"
+# The green client area fills exactly 632 x 426 pixels below the menu bar.
+for corner in "$client_x $client_y" "$((client_x + 631)) $((client_y + 425))"; do
+  read -r x y <<<"$corner"
+  [[ $("$probe" find "$x" "$y" 1 1 "$green") != none ]] || fail "no client area at $x, $y"
+done
+for outside in "$client_x $((client_y - 1))" "$((client_x + 632)) $client_y" \
+  "$client_x $((client_y + 426))"; do
+  read -r x y <<<"$outside"
+  [[ $("$probe" find "$x" "$y" 1 1 "$green") == none ]] || fail "the client area reaches $x, $y"
+done
+
+wmctrl -c 'Петляшка'
+await_game_end
+echo "PASS: desktop"

@@ -1,0 +1,56 @@
+#include "X11.h"
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <memory>
+#include <span>
+
+namespace petlyashka::x11 {
+
+namespace {
+
+// xcb hands every reply over to be freed with free().
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+Owned<Reply> Own(Reply* reply) {
+  return Owned<Reply>(reply, &std::free);
+}
+
+}  // namespace
+
+xcb_connection_t* Connection() {
+  const auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return native == nullptr ? nullptr : native->connection();
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
+  const auto reply = Own(xcb_intern_atom_reply(
+      connection,
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+      nullptr));
+  return reply == nullptr ? xcb_atom_t{XCB_ATOM_NONE} : reply->atom;
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+  const auto reply =
+      Own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+  return reply == nullptr ? xcb_window_t{XCB_WINDOW_NONE} : reply->root;
+}
+
+std::vector<std::uint32_t> Property32(xcb_connection_t* connection, xcb_window_t window,
+                                      xcb_atom_t property, xcb_atom_t type) {
+  // Enough for any list a window manager announces.
+  constexpr std::uint32_t kMaxItems = 4096;
+  const auto reply = Own(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, property, type, 0, kMaxItems), nullptr));
+  if (reply == nullptr || reply->type != type || reply->format != 32) {
+    return {};
+  }
+  const std::span items(static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())),
+                        static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / 4);
+  return {items.begin(), items.end()};
+}
+
+}  // namespace petlyashka::x11
