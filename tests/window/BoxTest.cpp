@@ -7,10 +7,8 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "Application.h"
 #include "FormFixture.h"
 #include "Steering.h"
-#include "Tick.h"
 
 namespace petlyashka::testing {
 
@@ -59,26 +57,10 @@ void OpenWinBox(TForm1& form, const std::function<void(QMessageBox&)>& action) {
 
 }  // namespace
 
-class BoxTest : public QObject {
+class BoxTest : public FormFixture {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form_;
-
-  static int OpenBoxes() {
-    int open = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      open += qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible() ? 1 : 0;
-    }
-    return open;
-  }
-
  private slots:
-  void init() {
-    form_ = ShownForm();
-    QVERIFY(form_ != nullptr);
-  }
-  void cleanup() { form_.reset(); }
-
   // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
   void noCommandWhileABoxIsOpen_data() {
     QTest::addColumn<Route>("route");
@@ -122,40 +104,6 @@ class BoxTest : public QObject {
     QCOMPARE(form.board().Direction, Heading::Right);
     QTest::keyClick(form.windowHandle(), Qt::Key_Down);
     QCOMPARE(form.board().Direction, Heading::Down);
-  }
-
-  // Food item 100 on the left border: the win box; a tick inside it, with the
-  // head stopped on the border, wins again on top; the tick inside that one
-  // loses. One OK on the lose box ends the game, with code 0 and no box left.
-  // Ending is for good: ctest runs this in a process of its own.
-  void stackedBoxesEndWithOneOk() {
-    TForm1& form = *form_;
-    Board& board = form.board();
-    board.Direction = Heading::Left;
-    Put(board, kHead, 10, 300);
-    Put(board, Food(kFoodCount), 0, 300);
-    board.score = "99";
-
-    QStringList texts;
-    int stacked = 0;
-    const WhenBoxOpens boxes([&](QMessageBox& box) {
-      texts << box.text();
-      if (texts.size() == 3) {
-        stacked = OpenBoxes();
-        PressEnter(box);
-      }
-    });
-    QTimer::singleShot(0, [&] {
-      form.N41->trigger();
-      form.Timer1->SetEnabled(true);
-    });
-    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
-    QCOMPARE(QApplication::exec(), 0);
-    const QString win = QStringLiteral("Вы выиграли. Ваш счет 100 очков");
-    QCOMPARE(texts, (QStringList{win, win, QStringLiteral("Вы проиграли. Ваш счет:99")}));
-    QCOMPARE(stacked, 3);
-    QCOMPARE(OpenBoxes(), 0);
-    QVERIFY(Ending());
   }
 };
 

@@ -96,23 +96,34 @@ class FormEndingTest : public FormFixture {
     QVERIFY(VisibleBoxes().isEmpty());
   }
 
-  // The real timer runs on inside the win box; one of those nested ticks runs
-  // into the border and loses. Once its box is dismissed the win box closes by
-  // itself and the loop ends with code 0.
+  // The real timer runs on inside the win box, and a tick nested in it loses:
+  // once the lose box is dismissed every box under it closes by itself and the
+  // loop ends with code 0. With food item 100 on the border the head stays on
+  // it, so a nested tick wins again on top before the next one loses.
+  void lossInsideTheWinBox_data() {
+    const QString win = QStringLiteral("Вы выиграли. Ваш счет 100 очков");
+    QTest::addColumn<int>("foodLeft");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("winThenLoss") << 30 << QStringList{win, LoseText("99")};
+    QTest::newRow("winOnWinThenLoss") << 0 << QStringList{win, win, LoseText("99")};
+  }
+
   void lossInsideTheWinBox() {
+    QFETCH(int, foodLeft);
+    QFETCH(QStringList, texts);
     TForm1& form = *form_;
     Board& board = form.board();
     board.Direction = Heading::Left;
-    Put(board, kHead, 40, 300);
-    Put(board, Food(kFoodCount), 30, 300);
+    Put(board, kHead, foodLeft + 10, 300);
+    Put(board, Food(kFoodCount), foodLeft, 300);
     board.score = "99";
 
-    QStringList texts;
-    qsizetype shownWithTheLoseBox = 0;
+    QStringList shown;
+    qsizetype stackedUnderTheLoseBox = 0;
     const WhenBoxOpens boxes([&](QMessageBox& box) {
-      texts << box.text();
-      if (texts.size() == 2) {
-        shownWithTheLoseBox = VisibleBoxes().size();
+      shown << box.text();
+      if (shown.size() == texts.size()) {
+        stackedUnderTheLoseBox = VisibleBoxes().size();
         PressEnter(box);
       }
     });
@@ -121,9 +132,10 @@ class FormEndingTest : public FormFixture {
       form.Timer1->SetEnabled(true);
     });
     QCOMPARE(code, 0);
-    QCOMPARE(texts, (QStringList{"Вы выиграли. Ваш счет 100 очков", LoseText("99")}));
-    QCOMPARE(shownWithTheLoseBox, 2);  // the win box still waited underneath
+    QCOMPARE(shown, texts);
+    QCOMPARE(stackedUnderTheLoseBox, texts.size());  // the win boxes still waited underneath
     QVERIFY(VisibleBoxes().isEmpty());
+    QVERIFY(Ending());
     QCOMPARE(board.Shape(kHead).Left, 0);
   }
 };
