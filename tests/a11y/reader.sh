@@ -7,33 +7,21 @@
 source "$(dirname "$0")/../e2e/xsession.sh"
 
 reader=$3
-session_bus_pid=''
-a11y_bus_pid=''
-reader_pid=''
-
-# The buses run in process groups of their own, so that the accessibility
-# bus and the registry they start go down with them.
-stop_buses() {
-  [[ -n $reader_pid ]] && kill "$reader_pid" 2>/dev/null
-  [[ -n $a11y_bus_pid ]] && kill -- "-$a11y_bus_pid" 2>/dev/null
-  [[ -n $session_bus_pid ]] && kill -- "-$session_bus_pid" 2>/dev/null
-  cleanup
-}
-trap stop_buses EXIT
-trap 'exit 1' INT TERM
 
 # Nothing of the caller's desktop may leak in.
-unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+unset AT_SPI_BUS_ADDRESS
 
+# A session bus of this test's own, and the accessibility bus on it; the
+# harness stops both, helpers first, however the test ends.
 start_buses() {
-  setsid dbus-daemon --session --nofork --print-address=3 3>"$work/session-bus" \
+  dbus-daemon --session --nofork --print-address=3 3>"$work/session-bus" \
     2>"$work/session-bus.log" &
-  session_bus_pid=$!
+  started $!
   await 20 "the session bus" test -s "$work/session-bus"
   DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/session-bus")
   export DBUS_SESSION_BUS_ADDRESS
-  setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y-bus.log" 2>&1 &
-  a11y_bus_pid=$!
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y-bus.log" 2>&1 &
+  started $!
   # Asking the launcher's name before it is taken would have the session bus
   # start a launcher of its own.
   await 20 "the accessibility bus" a11y_bus_up
@@ -50,9 +38,8 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_game
 
 /usr/bin/python3 "$reader" "$probe" "$client_x" "$client_y" >"$work/reader.log" 2>&1 &
-reader_pid=$!
-wait "$reader_pid" || { reader_pid=''; fail "the reader found fault"; }
-reader_pid=''
+started $!
+wait $! || fail "the reader found fault"
 cat "$work/reader.log"
 await_game_end
 echo "PASS: a11y.reader"
