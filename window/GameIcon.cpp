@@ -76,13 +76,6 @@ QIcon PaintedIcon() {
 
 namespace {
 
-// An icon theme may have its own icon for the game. With none in the theme,
-// as when the game runs from its build folder or from a prefix the theme
-// does not search, the painted one stays.
-QIcon ThemeIcon() {
-  return QIcon::fromTheme(kDesktopId, PaintedIcon());
-}
-
 class ThemeIconOnFirstExpose final : public QObject {
  public:
   using QObject::QObject;
@@ -92,8 +85,11 @@ class ThemeIconOnFirstExpose final : public QObject {
       watched->removeEventFilter(this);
       // The window draws its frame while it handles this very event; the
       // search is queued behind it.
+      // With no icon of the game in the theme, as when it runs from its build
+      // folder or from a prefix the theme does not search, the painted one
+      // it already has stays.
       QTimer::singleShot(0, this, [this] {
-        QGuiApplication::setWindowIcon(ThemeIcon());
+        QGuiApplication::setWindowIcon(QIcon::fromTheme(kDesktopId, QGuiApplication::windowIcon()));
         deleteLater();
       });
     }
