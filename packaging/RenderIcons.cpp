@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "BoardPainter.h"
+#include "Colours.h"
 #include "GameIcon.h"
 
 namespace {

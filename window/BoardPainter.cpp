@@ -1,17 +1,8 @@
 #include "BoardPainter.h"
 
+#include <QColor>
+
 namespace petlyashka {
-
-namespace {
-
-QColor FillOf(int n) {
-  if (n == kHead) {
-    return clLime;
-  }
-  return n <= kLastSegment ? clTeal : clAqua;
-}
-
-}  // namespace
 
 QRect PieceRect(const Piece& piece) {
   return {piece.Left, piece.Top, kCell, kCell};
@@ -26,7 +17,7 @@ void PaintBoard(QPainter& painter, const Board& board, const QRect& region) {
       continue;
     }
     painter.fillRect(cell, QColor(clBlack));
-    painter.fillRect(cell.adjusted(1, 1, -1, -1), FillOf(n));
+    painter.fillRect(cell.adjusted(1, 1, -1, -1), QColor(FillOf(n)));
   }
 }
 

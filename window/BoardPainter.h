@@ -1,19 +1,12 @@
 #pragma once
 
-#include <QColor>
 #include <QPainter>
 #include <QRect>
 
 #include "Board.h"
+#include "Colours.h"
 
 namespace petlyashka {
-
-// The window's colours, named as the game's design names them.
-inline constexpr QRgb clBlack = qRgb(0, 0, 0);
-inline constexpr QRgb clGreen = qRgb(0, 128, 0);   // the field
-inline constexpr QRgb clLime = qRgb(0, 255, 0);    // the head
-inline constexpr QRgb clTeal = qRgb(0, 128, 128);  // body segments
-inline constexpr QRgb clAqua = qRgb(0, 255, 255);  // food
 
 // The 10 x 10 pixels a piece covers, wherever it lies.
 QRect PieceRect(const Piece& piece);

@@ -9,15 +9,11 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "BoardPainter.h"
+#include "Colours.h"
 
 namespace petlyashka {
 
 namespace {
-
-// The game's teal is barely darker than the field (1.08 : 1); a small icon
-// needs a body that stands out from it, so the icon's is lighter (3.3 : 1).
-constexpr QRgb kIconBody = qRgb(128, 224, 224);
 
 // A 3 x 3 grid of cells, the field showing through the empty ones.
 struct Cell {

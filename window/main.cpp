@@ -1,44 +1,15 @@
 #include <QApplication>
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 
 #include "CloseRequests.h"
+#include "DisplayServer.h"
 #include "GameIcon.h"
 #include "Unit1.h"
 #include "WindowFrame.h"
 
-namespace {
-
-// The window has a fixed place on the screen and a fixed frame, and only X11
-// lets a program place its window and ask for its frame: under Wayland the
-// compositor places every window and Qt draws a title bar of its own. So X11
-// it is whenever an X server is there, XWayland included, and Wayland only
-// when there is none, or when the X server does not answer. A platform the
-// player chose in QT_QPA_PLATFORM still wins.
-void ChoosePlatform() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-  }
-}
-
-// Qt 6.4's Wayland client now and then hangs for good while it takes its
-// connection down at the end (its event thread waits on a read that never
-// comes), and the frozen window stays on screen. Everything of the game has
-// been destroyed by then: on Wayland the process ends right there, and the
-// compositor drops the connection itself.
-void EndWithoutWaylandTeardown(int code) {
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-    std::fflush(nullptr);
-    std::_Exit(code);
-  }
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-  ChoosePlatform();
+  petlyashka::ChooseDisplayServer();
   // The game reads no command line, but QApplication would: -reverse would
   // mirror the menu bar and -style restyle it. Qt gets the program's path
   // alone, which the application's title is made from.
@@ -60,6 +31,6 @@ int main(int argc, char* argv[]) {
     petlyashka::UseThemeIconAfterFirstFrame(Form1.windowHandle());
     code = QApplication::exec();
   }
-  EndWithoutWaylandTeardown(code);
+  petlyashka::LeaveDisplayServer(code);
   return code;
 }

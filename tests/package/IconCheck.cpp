@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "BoardPainter.h"
+#include "Colours.h"
 #include "GameIcon.h"
 
 namespace {

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace petlyashka {
+
+// Which display server the game talks to, and how the process leaves it.
+//
+// Call before the application object is made: it decides which of Qt's
+// platform plugins is loaded.
+void ChooseDisplayServer();
+
+// Ends the process with code once the game has been destroyed; on X11 it
+// returns, and main() returns code itself.
+void LeaveDisplayServer(int code);
+
+}  // namespace petlyashka
