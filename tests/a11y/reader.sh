@@ -3,8 +3,8 @@
 # bus with the accessibility bus on it, the real game with its accessibility
 # bridge on, and reader.py as the screen reader. Arguments: the game, the
 # screen probe, reader.py.
-# shellcheck source=../e2e/xsession.sh
-source "$(dirname "$0")/../e2e/xsession.sh"
+# shellcheck source=../support/xsession.sh
+source "$(dirname "$0")/../support/xsession.sh"
 
 reader=$3
 

@@ -3,7 +3,7 @@
 # open: the box closes by itself and the program ends with code 0. The box
 # sits in the middle of the screen, frame and all, with the game window's
 # frame.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 
 start_x
 start_openbox

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # "Выход" in mid-game: the program ends at once, with no message and code 0.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 
 start_x
 start_game

@@ -9,7 +9,7 @@ if [[ -z ${PETLYASHKA_PRIVATE_BUS:-} ]]; then
     --config-file="$(dirname "$0")/session-bus.conf" -- bash "$0" "$@"
 fi
 bus=$DBUS_SESSION_BUS_ADDRESS
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 # The harness takes the session bus away; this scenario is about one.
 export DBUS_SESSION_BUS_ADDRESS=$bus
 registrar=$3

@@ -3,7 +3,7 @@
 # 350, 250, the arrows steer it, level 4 speeds it up, it runs into the top
 # border, the lose box comes up in the middle of the screen captioned with the
 # program's title, Enter dismisses it and the program ends with code 0.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 
 readonly lime='#00ff00' teal='#008080'
 

@@ -5,7 +5,7 @@
 # keeps its place. With no X server to go to, it takes Wayland: it starts,
 # draws its green field, "Старт" starts a game, and "Выход" ends it with
 # code 0.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 
 readonly green='#008000' socket=petlyashka-e2e
 

@@ -9,7 +9,7 @@ build=$1
 icon_check=$3
 # The harness gives $work, removed on exit, and the X session; the game is
 # the unpacked one, set below.
-source "$(dirname "$0")/../e2e/xsession.sh" '' "$2"
+source "$(dirname "$0")/../support/xsession.sh" '' "$2"
 
 readonly id=io.github.petlyashka.Petlyashka
 root=$work/root

@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# Shared by the end-to-end scenarios: a private X server, with a window
+# Shared by every test that runs the real game on an X server (end-to-end,
+# accessibility, package, screenshot): a private X server, with a window
 # manager when asked for, the real game on it, a look at its pixels, and
 # patient waiting that gives up at once when the game has died.
 # Sourced with the game's and the screen probe's paths as $1 and $2.
