@@ -1,0 +1,46 @@
+#include "WholeScale.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
+
+namespace petlyashka {
+
+namespace {
+
+constexpr char kRoundingPolicy[] = "QT_SCALE_FACTOR_ROUNDING_POLICY";
+constexpr char kScaleFactor[] = "QT_SCALE_FACTOR";
+
+// Qt's RoundPreferFloor: down, unless three quarters of the way up; never
+// below 1.
+double RoundPreferFloor(double factor) {
+  const double whole = factor - std::floor(factor) < 0.75 ? std::floor(factor) : std::ceil(factor);
+  return std::max(1.0, whole);
+}
+
+}  // namespace
+
+// At a fractional scale a piece's 10 pixels come out as 12 or 13 screen
+// pixels, its ring 1 or 2, depending on where it lies. A whole scale keeps
+// every piece the same square in the same ring, the menu bar and the boxes
+// with it; their text keeps the size the desktop asks for, since Qt hands the
+// rest of the screen's scale to the fonts. Down rather than up: a window a
+// little small is still played whole, one too large runs off the screen with
+// the field's lower rows. The desktop's scale is rounded by Qt; one the
+// player sets in QT_SCALE_FACTOR is rounded here the same way. A player who
+// names a rounding policy of their own gets Qt's scaling untouched.
+void ChooseWholeScale() {
+  if (qEnvironmentVariableIsSet(kRoundingPolicy)) {
+    return;
+  }
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  bool ok = false;
+  const double factor = qgetenv(kScaleFactor).toDouble(&ok);
+  if (ok && factor > 0) {
+    qputenv(kScaleFactor, QByteArray::number(RoundPreferFloor(factor)));
+  }
+}
+
+}  // namespace petlyashka
