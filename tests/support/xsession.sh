@@ -7,6 +7,7 @@
 #
 # E2E_WM=openbox in the environment makes start_x start openbox on the
 # server as well; start_openbox does it for a scenario that always wants it.
+# E2E_SCREEN=WIDTHxHEIGHT makes the server's screen that large.
 #
 # Every server and the game are cleaned up when the scenario exits, however it
 # exits; a failure shows the game's exit code and every log, also when it is
@@ -130,7 +131,9 @@ start_x() {
   # -displayfd lets the server take a free display itself: no race with
   # other servers on this machine. Its output goes to its log, never to the
   # test's own pipe, which would keep the test runner waiting on it.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+  # -noreset: the resources a scenario puts on the server stay when the
+  # readiness probe, the last client, leaves.
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset \
     3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
   started $!
   await 20 "the X server" test -s "$work/display"
