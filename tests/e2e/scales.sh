@@ -9,6 +9,7 @@
 # game's environment; E2E_XFT_DPI, the X resources' Xft.dpi; E2E_EXPECT_SCALE,
 # the whole scale, in screen pixels per pixel of the design, to be seen.
 source "$(dirname "$0")/../support/xsession.sh"
+needs GAME SCREEN_PROBE
 
 read -r -a game_env <<<"${E2E_GAME_ENV:-}"
 readonly scale=${E2E_EXPECT_SCALE:?}
@@ -21,9 +22,8 @@ if [[ -n ${E2E_XFT_DPI:-} ]]; then
   echo "Xft.dpi: $E2E_XFT_DPI" | xrdb -merge
 fi
 start_openbox
-launch_game env "${game_env[@]}" "$game"
-await 20 "the window \"Петляшка\"" xdotool search --onlyvisible --name '^Петляшка$'
-window=$(xdotool search --onlyvisible --name '^Петляшка$' | head -n 1)
+launch_game env "${game_env[@]}" "$GAME"
+await_window window 20 "$game_title"
 
 frame_known() {
   [[ $(xprop -id "$window" -notype _NET_FRAME_EXTENTS) == *=* ]]
@@ -39,12 +39,12 @@ client_x=$X
 client_y=$((Y + HEIGHT - height))
 for corner in "$client_x $client_y" "$((client_x + width - 1)) $((client_y + height - 1))"; do
   read -r x y <<<"$corner"
-  [[ $("$probe" find "$x" "$y" 1 1 '#008000') != none ]] || fail "no field at $x, $y"
+  [[ $("$SCREEN_PROBE" find "$x" "$y" 1 1 '#008000') != none ]] || fail "no field at $x, $y"
 done
 
 # The pieces seen whole in the client area, at one look at the screen.
 look() {
-  "$probe" pieces "$client_x" "$client_y" "$width" "$height" >"$work/pieces"
+  "$SCREEN_PROBE" pieces "$client_x" "$client_y" "$width" "$height" >"$work/pieces"
 }
 
 # look_sees COLOUR...: a new look shows pieces of every colour named.
@@ -146,8 +146,7 @@ case $heading in
   Up) xdotool key Down ;;
   Down) xdotool key Up ;;
 esac
-await 30 "the lose box" xdotool search --onlyvisible --name '^Petlyashka$'
-box=$(xdotool search --onlyvisible --name '^Petlyashka$' | head -n 1)
+await_window box 30 "$box_title"
 box_framed() {
   [[ $(xprop -id "$box" -notype _NET_FRAME_EXTENTS) == *=* ]]
 }
