@@ -88,8 +88,9 @@ TForm1::TForm1()
   setCentralWidget(ClientArea);
   // A fixed central widget only sets a minimum; the layout pins the window.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  // Sized before it is placed: a resize would place it again, from Qt's own
-  // position, which at a scale of 3 lies a pixel off the screen's 166.
+  // Sized before it is placed: placing makes the X window, and one resized
+  // after that Qt places anew by its inside, the frame's corner a border and
+  // a title bar above and left of 192, 166.
   adjustSize();
   PlaceFrame(*this, kOuterTopLeft);
 

@@ -108,6 +108,7 @@ expect_even_pieces() {
 for attempt in {1..20}; do
   menu_keys Return
   await 10 "the head after Start" look_sees "$lime"
+  expect_even_pieces "$lime"
   food=$(seen "$aqua") || continue
   read -r food_left food_top <<<"$food"
   ((food_left >= 60 && food_left <= 580 && food_top >= 60 && food_top <= 360 && food_top != 250)) &&

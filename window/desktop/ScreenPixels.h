@@ -20,8 +20,8 @@ QPoint FromScreenPixels(const QWidget& window, QPoint point);
 // screen's own pixels; for a window not yet shown nor made, as QWidget::move()
 // places only those by their frame. Qt places a window in the design's
 // pixels, and at a scale such as 3 those reach only every third pixel of the
-// screen. Call it once the window has its final size: Qt places the window
-// again, from its own rounded position, as it shows it resized.
+// screen. It makes the X window; call it once the window has its final size,
+// for Qt places a window resized after it has been made by its inside.
 void PlaceFrame(QWidget& window, QPoint corner);
 
 }  // namespace petlyashka

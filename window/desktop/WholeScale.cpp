@@ -24,11 +24,11 @@ double RoundPreferFloor(double factor) {
 // At a fractional scale a piece's 10 pixels come out as 12 or 13 screen
 // pixels, its ring 1 or 2, depending on where it lies. A whole scale keeps
 // every piece the same square in the same ring, the menu bar and the boxes
-// with it; their text keeps the size the desktop asks for, since Qt hands the
-// rest of the screen's scale to the fonts. Down rather than up: a window a
-// little small is still played whole, one too large runs off the screen with
-// the field's lower rows. The desktop's scale is rounded by Qt; one the
-// player sets in QT_SCALE_FACTOR is rounded here the same way. A player who
+// with it. Down rather than up: a window a little small is still played
+// whole, one too large runs off the screen with the field's lower rows. The
+// desktop's scale (Xft.dpi) is rounded by Qt, which hands what is left of it
+// to the fonts, so the text keeps the desktop's size; one the player sets in
+// QT_SCALE_FACTOR is rounded here the same way, text and all. A player who
 // names a rounding policy of their own gets Qt's scaling untouched.
 void ChooseWholeScale() {
   if (qEnvironmentVariableIsSet(kRoundingPolicy)) {
