@@ -93,7 +93,12 @@ int RingWidth(const QImage& image, QPoint from, QPoint along, QPoint outward, in
 int Pieces(const QImage& screen, const QRect& area) {
   const QImage image = screen.copy(area);
   const auto at = [&](int x, int y) { return image.pixel(x, y) & 0xffffff; };
-  std::vector<bool> seen(static_cast<std::size_t>(image.width() * image.height()));
+  std::vector<bool> seen(static_cast<std::size_t>(image.width()) *
+                         static_cast<std::size_t>(image.height()));
+  const auto seenAt = [&](int x, int y) {
+    return seen[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width()) +
+                static_cast<std::size_t>(x)];
+  };
   int stray = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
@@ -101,7 +106,7 @@ int Pieces(const QImage& screen, const QRect& area) {
       if (std::find(kGameColours.begin(), kGameColours.end(), colour) == kGameColours.end()) {
         ++stray;
       }
-      if (!IsFill(colour) || seen[static_cast<std::size_t>(y * image.width() + x)]) {
+      if (!IsFill(colour) || seenAt(x, y)) {
         continue;
       }
       int w = 0;
@@ -114,7 +119,7 @@ int Pieces(const QImage& screen, const QRect& area) {
       }
       for (int dy = 0; dy < h; ++dy) {
         for (int dx = 0; dx < w; ++dx) {
-          seen[static_cast<std::size_t>((y + dy) * image.width() + x + dx)] = true;
+          seenAt(x + dx, y + dy) = true;
         }
       }
       // A fill cut by the rectangle's edge is not seen whole.
@@ -155,7 +160,7 @@ int main(int argc, char* argv[]) {
   if (args.at(0) == QLatin1String("grab")) {
     return Grab(screen, Area(args), args.at(5));
   }
-  if (args.at(0) == QLatin1String("pieces") && args.size() == 5) {
+  if (pieces && args.size() == 5) {
     return Pieces(screen, Area(args));
   }
   return Usage();

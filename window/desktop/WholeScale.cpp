@@ -9,9 +9,6 @@ namespace petlyashka {
 
 namespace {
 
-constexpr char kRoundingPolicy[] = "QT_SCALE_FACTOR_ROUNDING_POLICY";
-constexpr char kScaleFactor[] = "QT_SCALE_FACTOR";
-
 // Qt's RoundPreferFloor: down, unless three quarters of the way up; never
 // below 1.
 double RoundPreferFloor(double factor) {
@@ -31,15 +28,15 @@ double RoundPreferFloor(double factor) {
 // QT_SCALE_FACTOR is rounded here the same way, text and all. A player who
 // names a rounding policy of their own gets Qt's scaling untouched.
 void ChooseWholeScale() {
-  if (qEnvironmentVariableIsSet(kRoundingPolicy)) {
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) {
     return;
   }
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
   bool ok = false;
-  const double factor = qgetenv(kScaleFactor).toDouble(&ok);
+  const double factor = qgetenv("QT_SCALE_FACTOR").toDouble(&ok);
   if (ok && factor > 0) {
-    qputenv(kScaleFactor, QByteArray::number(RoundPreferFloor(factor)));
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(RoundPreferFloor(factor)));
   }
 }
 
