@@ -102,24 +102,34 @@ expect_even_pieces() {
   fail "uneven pieces: $(cat "$work/uneven" 2>/dev/null || echo "no $* seen")"
 }
 
+# Level 1, a step a second: the steering below sees the head well within a
+# step, also on a slow machine.
+menu_keys Right Right Right Down Return
 # Alt gives the menu bar the keyboard, "Старт" highlighted: one Return starts.
-# A first food item that is not seen whole, or on the start row, or so near
-# the border that the worm would reach it soon after, is placed anew by Start.
-for attempt in {1..20}; do
+# A first food item that is not seen whole, or on the start row, or far from
+# the start, or so near the border that the worm would reach it soon after,
+# is placed anew by Start.
+for attempt in {1..40}; do
   menu_keys Return
   await 10 "the head after Start" look_sees "$lime"
   expect_even_pieces "$lime"
   food=$(seen "$aqua") || continue
   read -r food_left food_top <<<"$food"
-  ((food_left >= 60 && food_left <= 580 && food_top >= 60 && food_top <= 360 && food_top != 250)) &&
+  ((food_left >= 150 && food_left <= 550 && food_top >= 130 && food_top <= 370 && food_top != 250)) &&
     break
-  ((attempt < 20)) || fail "no first food item to steer to in 20 games"
+  ((attempt < 40)) || fail "no first food item to steer to in 40 games"
 done
 expect_even_pieces "$lime" "$aqua"
 
-# Row first, then column. A look can come a tick late, so the steering
-# corrects itself; until a food item is eaten no segment is shown, so a turn
-# back is harmless.
+reverse_of() {
+  case $1 in
+    Left) echo Right ;; Right) echo Left ;; Up) echo Down ;; Down) echo Up ;;
+  esac
+}
+
+# Row first, then column. A look can come a step late, so the steering
+# corrects itself; the worm turns back only by going round, towards the
+# middle of the field, away from the border.
 heading=Left
 deadline=$((SECONDS + 60))
 while ! seen "$teal" >/dev/null; do
@@ -133,6 +143,12 @@ while ! seen "$teal" >/dev/null; do
   else
     ((left > food_left)) && wanted=Left || wanted=Right
   fi
+  if [[ $wanted == "$(reverse_of "$heading")" ]]; then
+    case $wanted in
+      Up | Down) ((left > 350)) && wanted=Left || wanted=Right ;;
+      *) ((top > 250)) && wanted=Up || wanted=Down ;;
+    esac
+  fi
   if [[ $wanted != "$heading" ]]; then
     xdotool key "$wanted"
     heading=$wanted
@@ -140,13 +156,9 @@ while ! seen "$teal" >/dev/null; do
 done
 expect_even_pieces "$lime" "$teal"
 
-# Turned back onto its shown segment, the head runs into it at the next tick.
-case $heading in
-  Left) xdotool key Right ;;
-  Right) xdotool key Left ;;
-  Up) xdotool key Down ;;
-  Down) xdotool key Up ;;
-esac
+# Level 5, a step every 10 ms, runs the worm into the border; the food lay far
+# enough from it for the keys to be through first.
+menu_keys Right Right Right Down Down Down Down Down Return
 await_window box 30 "$box_title"
 box_framed() {
   [[ $(xprop -id "$box" -notype _NET_FRAME_EXTENTS) == *=* ]]
