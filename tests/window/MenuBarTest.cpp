@@ -60,7 +60,6 @@ class MenuBarTest : public QObject {
   }
   void cleanup() { form_.reset(); }
 
-  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
   void keyboardModeIsSeen_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");

@@ -137,7 +137,6 @@ class ScreenTest : public FormFixture {
   // The higher-numbered piece covers the lower one. The lower piece sits 5
   // pixels left of the upper one, so the upper one's left ring crosses the
   // lower one's fill at x 105: black there only if the upper piece is on top.
-  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
   void drawingOrder_data() {
     QTest::addColumn<int>("lower");
     QTest::addColumn<int>("upper");
