@@ -279,14 +279,9 @@ class Monkey final : public QObject {
     }
   }
 
-  [[nodiscard]] QAction* LevelItem(int level) const {
-    const std::array items{form_.N11, form_.N21, form_.N31, form_.N41, form_.N51};
-    return items.at(static_cast<std::size_t>(level - 1));
-  }
-
   void ChooseLevel(int level) {
     ClickMenuBarItem(*form_.MainMenu1, form_.N2->menuAction());
-    ClickMenuItem(*form_.N2, LevelItem(level));
+    ClickMenuItem(*form_.N2, form_.LevelItem(level));
   }
 
   void ClickStart() const { ClickMenuBarItem(*form_.MainMenu1, form_.N1); }
