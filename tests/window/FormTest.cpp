@@ -275,9 +275,7 @@ class FormTest : public FormFixture {
     QCOMPARE(form.board().Direction, Heading::Up);
 
     QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(ShowActive(other));
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(form.board().Direction, Heading::Up);
