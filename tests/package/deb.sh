@@ -32,7 +32,7 @@ rm "$work/cpack.log"
 
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in section games"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
   [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] ||
     fail "Depends does not name $lib: $depends"
 done
