@@ -25,8 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The libraries the binary links come from dpkg-shlibdeps; the xcb platform
 # plugin, loaded at run time, is in libqt6gui6 with them. What no linker sees
 # is the font: the menu and the boxes are in Russian, and fontconfig's own
-# choice of font may have no Cyrillic.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core | fonts-noto-core | fonts-liberation2")
+# choice of font may have no Cyrillic. DejaVu is fontconfig's first choice
+# and on almost every desktop already.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 # With no X server the game runs on Wayland, through the plugin in
 # qt6-wayland. Desktops that run Wayland on Debian 12 start Xwayland for X
 # clients, where the game needs no plugin of its own: wanted by almost every

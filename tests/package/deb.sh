@@ -10,6 +10,7 @@ icon_check=$3
 # The harness gives $work, removed on exit, and the X session; the game is
 # the unpacked one, set below.
 source "$(dirname "$0")/../support/xsession.sh" '' "$2"
+source "$(dirname "$0")/depends.sh"
 
 readonly id=io.github.petlyashka.Petlyashka
 root=$work/root
@@ -78,6 +79,10 @@ icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o "Icon ([0-9]* x 
   fail "the window has no 16 and 24 px icons: ${icons//$'\n'/, }"
 click_start
 await_head 10 "after Start" 'top == 250'
+# Drawn, its menu shown and a game on: what it has loaded by now is what it
+# needs.
+expect_needs_met "$game_pid" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb -f "$deb" Pre-Depends)" \
+  "the packaged game on X"
 
 # "Выход" is the fifth and last item of the menu bar.
 menu_keys Right Right Right Right Return
