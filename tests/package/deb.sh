@@ -13,7 +13,7 @@ source "$(dirname "$0")/../support/xsession.sh"
 needs SCREEN_PROBE
 source "$(dirname "$0")/depends.sh"
 
-readonly id=io.github.petlyashka.Petlyashka
+readonly desktop_id=io.github.petlyashka.Petlyashka
 root=$work/root
 
 # check WHAT LOG COMMAND...: COMMAND must pass and print nothing into LOG
@@ -45,16 +45,16 @@ rm "$work/lintian.log"
 
 dpkg-deb -x "$deb" "$root"
 for file in usr/games/petlyashka \
-  usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
-  usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/man/man6/petlyashka.6.gz \
+  usr/share/applications/$desktop_id.desktop usr/share/metainfo/$desktop_id.metainfo.xml \
+  usr/share/icons/hicolor/scalable/apps/$desktop_id.svg usr/share/man/man6/petlyashka.6.gz \
   usr/share/doc/petlyashka/copyright usr/share/doc/petlyashka/changelog.gz; do
   [[ -f $root/$file ]] || fail "the package has no /$file"
 done
 [[ ! -e $root/usr/bin ]] || fail "the package installs into /usr/bin, not /usr/games"
 
-check "desktop-file-validate" desktop desktop-file-validate "$root/usr/share/applications/$id.desktop"
+check "desktop-file-validate" desktop desktop-file-validate "$root/usr/share/applications/$desktop_id.desktop"
 # Without --pedantic: the id's capitals are a pedantic note, and the id is ours.
-appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+appstreamcli validate --no-net "$root/usr/share/metainfo/$desktop_id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   fail "appstreamcli validate"
 ! grep -q '^[EWI]:' "$work/appstream.log" || fail "appstreamcli validate has notes"
 rm "$work/appstream.log"
