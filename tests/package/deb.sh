@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as a player gets it: packed by CPack from this Release
-# tree, checked by lintian and the validators, unpacked with dpkg-deb into a
-# temporary folder (never installed), and the unpacked game played under a
-# private Xvfb until "Выход" ends it with code 0.
+# tree with its debug symbols' package, checked by lintian and the
+# validators and against itself, unpacked with dpkg-deb into a temporary
+# folder (never installed), and the unpacked game played under a private
+# Xvfb until "Выход" ends it with code 0, then started on Wayland. What it
+# loads, on each, its dependencies must bring.
 #
 #   SCREEN_PROBE=... deb.sh BUILD_DIR ICON_CHECK STARTUP_PROBE
 build=$1
@@ -147,4 +149,40 @@ start_worm
 expect_needs_met "$game_pid" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb -f "$deb" Pre-Depends)" \
   "the packaged game on X"
 exit_by_keys
+
+# With no X server, on Wayland, it loads the plugin of the package it
+# recommends, and what that brings: weston in a window of the X server.
+cat >"$work/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+panel-position=none
+locking=false
+[input-method]
+path=/bin/true
+INI
+weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --socket=petlyashka-package \
+  --width=1000 --height=740 </dev/null >"$work/weston.log" 2>&1 &
+started $!
+# The game on X has ended: waiting for weston is not waiting for it.
+game_pid=''
+await 20 "weston" test -S "$XDG_RUNTIME_DIR/petlyashka-package"
+launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=petlyashka-package "$GAME"
+# weston places the window where it likes: the field is the first green
+# block of its size.
+field() {
+  "$SCREEN_PROBE" find 0 0 1000 740 '#008000' "$client_width" "$client_height"
+}
+field_shown() {
+  [[ $(field) != none ]]
+}
+await 20 "the green field on Wayland" field_shown
+expect_needs_met "$game_pid" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb -f "$deb" Recommends)" \
+  "the packaged game on Wayland"
+# weston gives the window the keyboard once the pointer has come in from
+# outside and clicked it; F10 then gives the menu bar the keyboard.
+read -r client_x client_y < <(field)
+xdotool mousemove --sync 1010 750 mousemove --sync "$((client_x + 100))" "$((client_y + 100))" click 1
+xdotool key --delay 150 F10 Right Right Right Right Return
+await_game_end
 echo "PASS: package"
