@@ -55,7 +55,7 @@ int main() {
   // Each sender's message is put together apart from the others'.
   std::map<xcb_window_t, std::string> partial;
   while (const std::unique_ptr<xcb_generic_event_t, FreeReply> event{
-             xcb_wait_for_event(connection.get())}) {
+      xcb_wait_for_event(connection.get())}) {
     if ((event->response_type & 0x7fU) != XCB_CLIENT_MESSAGE) {
       continue;
     }

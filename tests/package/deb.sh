@@ -143,10 +143,10 @@ icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o "Icon ([0-9]* x 
   fail "the window has no icon a second after its first frame"
 [[ $icons == *'Icon (16 x 16)'* && $icons == *'Icon (24 x 24)'* ]] ||
   fail "the window has no 16 and 24 px icons: ${icons//$'\n'/, }"
-start_worm
+start_worm "after Start"
 # Drawn, its menu shown and a game on: what it has loaded by now is what it
 # needs.
-expect_needs_met "$game_pid" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb -f "$deb" Pre-Depends)" \
+expect_needs_met "$game_pid" "$root" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb -f "$deb" Pre-Depends)" \
   "the packaged game on X"
 exit_by_keys
 
@@ -177,7 +177,7 @@ field_shown() {
   [[ $(field) != none ]]
 }
 await 20 "the green field on Wayland" field_shown
-expect_needs_met "$game_pid" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb -f "$deb" Recommends)" \
+expect_needs_met "$game_pid" "$root" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb -f "$deb" Recommends)" \
   "the packaged game on Wayland"
 # weston gives the window the keyboard once the pointer has come in from
 # outside and clicked it; F10 then gives the menu bar the keyboard.

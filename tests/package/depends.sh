@@ -90,12 +90,13 @@ file_owners() {
   done
 }
 
-# expect_needs_met PID FIELD WHAT: every file the process has mapped comes
-# from a package that FIELD is sure to bring, or is one no package owns and
-# the system makes itself (caches), or is the package's own; and of each
-# choice in FIELD the process maps a file of one package at least.
+# expect_needs_met PID TREE FIELD WHAT: every file the process has mapped
+# comes from a package that FIELD is sure to bring, or is one no package owns
+# and the system makes itself (caches), or is the package's own, unpacked in
+# TREE; and of each choice in FIELD the process maps a file of one package at
+# least.
 expect_needs_met() {
-  local pid=$1 field=$2 what=$3 files=() file package group
+  local pid=$1 tree=$2 field=$3 what=$4 files=() file package group
   local -A sure=() owned=() used=()
   # Qt opens libXcursor only when it is there, for the themes' pointers: a
   # plain X pointer otherwise. What it brings comes with it.
@@ -109,7 +110,7 @@ expect_needs_met() {
   for file in "${files[@]}"; do
     [[ -v owned[$file] ]] && continue
     case $file in
-      "$root"/* | /memfd:* | /var/cache/fontconfig/* | */icon-theme.cache | */gconv-modules.cache) ;;
+      "$tree"/* | /memfd:* | /var/cache/fontconfig/* | */icon-theme.cache | */gconv-modules.cache) ;;
       *) fail "$what maps $file, which no package owns" ;;
     esac
   done
