@@ -151,17 +151,9 @@ expect_needs_met "$game_pid" "$root" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb 
 exit_by_keys
 
 # With no X server, on Wayland, it loads the plugin of the package it
-# recommends, and what that brings: weston in a window of the X server.
-cat >"$work/weston.ini" <<'INI'
-[core]
-idle-time=0
-[shell]
-panel-position=none
-locking=false
-[input-method]
-path=/bin/true
-INI
-weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --socket=petlyashka-package \
+# recommends, and what that brings: weston in a window of the X server, as
+# it comes.
+weston --backend=x11-backend.so --use-pixman --no-config --socket=petlyashka-package \
   --width=1000 --height=740 </dev/null >"$work/weston.log" 2>&1 &
 started $!
 # The game on X has ended: waiting for weston is not waiting for it.
