@@ -65,8 +65,10 @@ sure_closure() {
 }
 
 # mapped_files PID: the files the process has mapped, one per line.
+# A file replaced since it was mapped (a cache made anew) keeps its name.
 mapped_files() {
-  awk '$6 ~ /^\// { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' "/proc/$1/maps" | sort -u
+  awk '$6 ~ /^\// { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); sub(/ \(deleted\)$/, ""); print }' \
+    "/proc/$1/maps" | sort -u
 }
 
 # file_owners FILE...: "PACKAGE FILE" for each file dpkg knows, under its
