@@ -5,8 +5,10 @@
 # patient waiting that gives up at once when the game has died.
 # Sourced with the game's and the screen probe's paths as $1 and $2.
 #
-# E2E_WM=openbox in the environment makes start_x start openbox on the
-# server as well; start_openbox does it for a scenario that always wants it.
+# E2E_WM=openbox or E2E_WM=kwin in the environment makes start_x start that
+# window manager on the server as well; start_openbox does it for a scenario
+# that always wants openbox, start_wm for one that wants a window manager
+# (openbox unless E2E_WM names another).
 #
 # Every server and the game are cleaned up when the scenario exits, however it
 # exits; a failure shows the game's exit code and every log, also when it is
@@ -138,9 +140,14 @@ start_x() {
   export DISPLAY
   # The display number comes before the server takes clients.
   await 20 "the X server to take clients" xprop -root _XSERVER_READY_PROBE
-  case ${E2E_WM:-} in
-    '') ;;
+  [[ -z ${E2E_WM:-} ]] || start_wm
+}
+
+# Starts the window manager that E2E_WM names, openbox when it names none.
+start_wm() {
+  case ${E2E_WM:-openbox} in
     openbox) start_openbox ;;
+    kwin) start_kwin ;;
     *) fail "unknown window manager $E2E_WM" ;;
   esac
 }
@@ -151,6 +158,20 @@ start_openbox() {
   openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
   started $!
   await 20 "openbox to manage the screen" wm_running
+}
+
+# KWin as on a KDE Plasma desktop, with its Breeze frames. It keeps its
+# settings and caches in a home of its own, so that it neither reads the
+# machine's nor leaves any; without a session bus it goes without its global
+# shortcuts and says so once in its log. No compositing: Xvfb has no GPU, and
+# the pixels the tests look at are then the windows' own.
+start_kwin() {
+  local home=$work/kwin-home
+  mkdir -p "$home"
+  HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
+    KWIN_COMPOSE=N kwin_x11 --replace </dev/null >"$work/kwin.log" 2>&1 &
+  started $!
+  await 20 "KWin to manage the screen" wm_running
 }
 
 wm_running() {

@@ -1,5 +1,10 @@
 #include "WindowFrame.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -7,6 +12,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "X11.h"
 
@@ -26,9 +32,76 @@ constexpr std::uint32_t kDecorationTitle = 1U << 3U;
 // that does not answer must not hold up the box for long.
 constexpr std::chrono::milliseconds kFrameAnswerLimit{250};
 
+// Qt's own title bar on Wayland (its bradient decoration) centres the caption
+// across the whole bar, in 14 px type, and keeps 80 px at the bar's right for
+// its three buttons; the caption reads whole with as much again left of it.
+constexpr int kQtTitleBarButtons = 80;
+constexpr int kQtTitleFontPixels = 14;
+
+bool QtDrawsTheTitleBar() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// A window that has nothing to grow into: whatever maximises it or makes it
+// full screen, it is back to its normal state before anything is drawn.
+class StayNormal final : public QObject {
+ public:
+  explicit StayNormal(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    constexpr Qt::WindowStates kGrown = Qt::WindowMaximized | Qt::WindowFullScreen;
+    auto* window = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::WindowStateChange && (window->windowState() & kGrown) != 0) {
+      window->setWindowState(window->windowState() & ~kGrown);
+    }
+    return false;
+  }
+};
+
+// Watches for _NET_FRAME_EXTENTS on one window.
+class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
+ public:
+  FrameWatch(xcb_connection_t* connection, xcb_window_t id, std::function<void()> told)
+      : id_(id), extents_(x11::Atom(connection, "_NET_FRAME_EXTENTS")), told_(std::move(told)) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  FrameWatch(const FrameWatch&) = delete;
+  FrameWatch& operator=(const FrameWatch&) = delete;
+  FrameWatch(FrameWatch&&) = delete;
+  FrameWatch& operator=(FrameWatch&&) = delete;
+  ~FrameWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
+    if (eventType != "xcb_generic_event_t") {
+      return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    constexpr std::uint8_t kSentFlag = 0x80;
+    if ((event->response_type & ~kSentFlag) != XCB_PROPERTY_NOTIFY) {
+      return false;
+    }
+    // Every event comes in the same 32 bytes, read here as what it is.
+    xcb_property_notify_event_t changed{};
+    std::memcpy(&changed, event, sizeof changed);
+    if (changed.window == id_ && changed.atom == extents_) {
+      // Queued: Qt reads the new frame only once this filter has let the
+      // event through to it.
+      QMetaObject::invokeMethod(this, told_, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  xcb_window_t id_;
+  xcb_atom_t extents_;
+  std::function<void()> told_;
+};
+
 }  // namespace
 
 void AskForFixedFrame(QWidget& window) {
+  new StayNormal(window);  // the window owns it
   xcb_connection_t* connection = x11::Connection();
   if (connection == nullptr) {
     return;
@@ -82,6 +155,24 @@ std::optional<QMargins> ExpectedFrame(QWindow& window) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   } while (std::chrono::steady_clock::now() < deadline);
   return std::nullopt;
+}
+
+std::unique_ptr<QObject> WatchFrame(QWindow& window, std::function<void()> told) {
+  xcb_connection_t* connection = x11::Connection();
+  if (connection == nullptr) {
+    return nullptr;
+  }
+  return std::make_unique<FrameWatch>(connection, static_cast<xcb_window_t>(window.winId()),
+                                      std::move(told));
+}
+
+int TitleBarWidth(const QString& title) {
+  if (!QtDrawsTheTitleBar()) {
+    return 0;
+  }
+  QFont font = QGuiApplication::font();
+  font.setPixelSize(kQtTitleFontPixels);
+  return QFontMetrics(font).horizontalAdvance(title) + 2 * kQtTitleBarButtons;
 }
 
 }  // namespace petlyashka

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+#include <memory>
 
 #include "Application.h"
 #include "WindowFrame.h"
@@ -13,33 +15,44 @@ namespace petlyashka {
 
 namespace {
 
-// Qt would centre a box over the window that was active; the game's boxes sit
-// in the middle of the screen, frame and all. The size is final only once
-// QMessageBox has laid the box out in its own showEvent, and the box is not
-// yet on screen then, so the window manager has not framed it: it is asked
-// what frame it will put round it, and where it does not tell, Qt's own idea
-// of the frame holds.
+// The margins between a window's inside and its frame, as Qt knows them now:
+// QWidget::frameGeometry() catches up with a new frame only after the
+// window's next move.
+QMargins FrameMargins(QWidget& window) {
+  return window.windowHandle()->frameMargins();
+}
+
+// The box belongs to the window that was active, which the window manager
+// keeps it above and the task bar lists it under; but Qt would centre it over
+// that window, and the game's boxes sit in the middle of the screen, frame and
+// all. The size is final only once QMessageBox has laid the box out in its own
+// showEvent, and the box is not yet on screen then, so the window manager has
+// not framed it: it is asked what frame it will put round it. Where it does
+// not tell (KWin), the frame it already put round the box's window is the
+// estimate, and once it tells the box's own frame the box moves to match.
 class CentredBox final : public QMessageBox {
  public:
-  using QMessageBox::QMessageBox;
+  explicit CentredBox(QWidget* owner) : QMessageBox(owner) {}
 
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     AskForFixedFrame(*this);
-    const QMargins frame = ExpectedFrame(*windowHandle()).value_or(QtsFrame());
+    setFixedWidth(std::max(width(), TitleBarWidth(windowTitle())));
+    QWidget* owner = parentWidget();
+    const QMargins estimate = owner != nullptr ? FrameMargins(*owner) : FrameMargins(*this);
+    Centre(ExpectedFrame(*windowHandle()).value_or(estimate));
+    frameWatch_ = WatchFrame(*windowHandle(), [this] { Centre(FrameMargins(*this)); });
+  }
+
+ private:
+  void Centre(const QMargins& frame) {
     QRect outer = geometry().marginsAdded(frame);
     outer.moveCenter(screen()->geometry().center());
     setGeometry(outer.marginsRemoved(frame));
   }
 
- private:
-  [[nodiscard]] QMargins QtsFrame() const {
-    const QRect inner = geometry();
-    const QRect outer = frameGeometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-  }
+  std::unique_ptr<QObject> frameWatch_;
 };
 
 void Show(QMessageBox::Icon icon, const QString& text) {
@@ -47,7 +60,10 @@ void Show(QMessageBox::Icon icon, const QString& text) {
     return;
   }
   const QPointer<QWidget> wasActive = QApplication::activeWindow();
-  CentredBox box;
+  CentredBox box(wasActive);
+  // Every box blocks every other window; its owner only tells the window
+  // manager where it belongs.
+  box.setWindowModality(Qt::ApplicationModal);
   box.setWindowTitle(ApplicationTitle());
   box.setIcon(icon);
   box.setTextFormat(Qt::PlainText);
