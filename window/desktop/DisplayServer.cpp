@@ -6,39 +6,84 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <array>
 #include <memory>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace petlyashka {
 
 namespace {
 
+// libxcb writes the reason a server gives for refusing a connection straight
+// to standard error, unended; it is caught here to go into the game's own
+// line.
+class CaughtStandardError {
+ public:
+  CaughtStandardError() : saved_(dup(STDERR_FILENO)) {
+    if (pipe(pipe_.data()) == 0) {
+      dup2(pipe_[1], STDERR_FILENO);
+      close(pipe_[1]);
+    }
+  }
+  CaughtStandardError(const CaughtStandardError&) = delete;
+  CaughtStandardError& operator=(const CaughtStandardError&) = delete;
+  CaughtStandardError(CaughtStandardError&&) = delete;
+  CaughtStandardError& operator=(CaughtStandardError&&) = delete;
+  ~CaughtStandardError() { Release(); }
+
+  // Gives standard error back, and what was written to it meanwhile.
+  QByteArray Release() {
+    QByteArray caught;
+    if (saved_ < 0) {
+      return caught;
+    }
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+    std::array<char, 256> chunk{};
+    ssize_t got = 0;
+    while ((got = read(pipe_[0], chunk.data(), chunk.size())) > 0) {
+      caught.append(chunk.data(), got);
+    }
+    close(pipe_[0]);
+    return caught.trimmed();
+  }
+
+ private:
+  int saved_;
+  std::array<int, 2> pipe_{-1, -1};
+};
+
 // The probe's connection stays open until the process ends: an X server that
 // resets when its last client leaves could otherwise reset right under Qt's
 // own connection, made a moment later.
 using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
 
-bool XServerAnswers() {
+// Empty when the X server of DISPLAY takes the game, or why it does not.
+QByteArray XServerRefusal() {
   static Connection probe(nullptr, &xcb_disconnect);
+  CaughtStandardError caught;
   probe.reset(xcb_connect(nullptr, nullptr));
-  return xcb_connection_has_error(probe.get()) == 0;
+  const QByteArray reason = caught.Release();
+  if (xcb_connection_has_error(probe.get()) == 0) {
+    return {};
+  }
+  return "the X display \"" + qgetenv("DISPLAY") + "\" could not be opened" +
+         (reason.isEmpty() ? QByteArray() : " (" + reason + ")");
 }
 
 // Where Qt's Wayland client would connect: WAYLAND_DISPLAY, or wayland-0,
 // in the runtime folder unless it is a path of its own.
-QString WaylandSocket() {
-  const QString name = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-  return QDir::isAbsolutePath(name) ? name
-                                    : QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(name);
+QString WaylandDisplay() {
+  return qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
 }
 
-[[noreturn]] void NoDisplay(const QString& socket) {
-  const QByteArray x = qgetenv("DISPLAY");
-  const QByteArray why = x.isEmpty() ? QByteArray("DISPLAY is not set")
-                                     : "the X server \"" + x + "\" refused the connection";
-  std::fprintf(stderr, "petlyashka: no display could be opened: %s, and there is no Wayland display %s\n",
-               why.constData(), qPrintable(socket));
-  std::exit(1);
+bool WaylandAnswers() {
+  const QString name = WaylandDisplay();
+  return QFileInfo::exists(QDir::isAbsolutePath(name)
+                               ? name
+                               : QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(name));
 }
 
 }  // namespace
@@ -54,15 +99,20 @@ void ChooseDisplayServer() {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     return;
   }
-  if (!qEnvironmentVariableIsEmpty("DISPLAY") && XServerAnswers()) {
+  const QByteArray refusal = qEnvironmentVariableIsEmpty("DISPLAY")
+                                 ? QByteArray("DISPLAY is not set")
+                                 : XServerRefusal();
+  if (refusal.isEmpty()) {
     qputenv("QT_QPA_PLATFORM", "xcb");
-    return;
+  } else if (WaylandAnswers()) {
+    qputenv("QT_QPA_PLATFORM", "wayland");
+  } else {
+    std::fprintf(stderr,
+                 "petlyashka: no display could be opened: %s, and there is no Wayland display "
+                 "\"%s\"\n",
+                 refusal.constData(), qPrintable(WaylandDisplay()));
+    std::exit(1);
   }
-  const QString socket = WaylandSocket();
-  if (!QFileInfo(socket).exists()) {
-    NoDisplay(socket);
-  }
-  qputenv("QT_QPA_PLATFORM", "wayland");
 }
 
 // Qt 6.4's Wayland client now and then hangs for good while it takes its
