@@ -180,6 +180,46 @@ wm_running() {
   [[ $check == *"window id #"* ]]
 }
 
+# weston in a window of the X server, its Wayland display $socket, so that
+# xdotool can drive it and the probe can look at it.
+start_weston() {
+  socket=petlyashka-e2e
+  # A bare desktop: no panel with launchers to hit by mistake, no on-screen
+  # keyboard, no screen lock.
+  cat >"$work/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+panel-position=none
+locking=false
+[input-method]
+path=/bin/true
+INI
+  # Smaller than the screen, so that the pointer can come into its window
+  # from outside.
+  weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --socket="$socket" \
+    --width=1000 --height=740 </dev/null >"$work/weston.log" 2>&1 &
+  started $!
+  await 20 "weston" test -S "$XDG_RUNTIME_DIR/$socket"
+}
+
+# weston places the window where it likes: the field is the first green
+# block of its size on the screen (the icon in Qt's title bar has green in it
+# too).
+field() {
+  "$probe" find 0 0 1000 740 '#008000' "$client_width" "$client_height"
+}
+
+field_shown() {
+  [[ $(field) != none ]]
+}
+
+# Waits for the field on weston's screen and sets client_x and client_y.
+await_field() {
+  await 20 "the green field" field_shown
+  read -r client_x client_y < <(field)
+}
+
 # launch_game COMMAND...: runs the game, its output to its log, and keeps its
 # exit code for game_ended and await_game_end.
 launch_game() {

@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -38,7 +39,6 @@ class CentredBox final : public QMessageBox {
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     AskForFixedFrame(*this);
-    setFixedWidth(std::max(width(), TitleBarWidth(windowTitle())));
     QWidget* owner = parentWidget();
     const QMargins estimate = owner != nullptr ? FrameMargins(*owner) : FrameMargins(*this);
     Centre(ExpectedFrame(*windowHandle()).value_or(estimate));
@@ -71,6 +71,14 @@ void Show(QMessageBox::Icon icon, const QString& text) {
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
+  // QMessageBox sizes itself anew whenever its layout changes, and makes its
+  // layout anew with each new icon, leaving room for the caption as it
+  // reckons; where Qt draws the title bar itself that is too little, and only
+  // a layout that is as wide keeps it.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()); grid != nullptr) {
+    grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
   // Only RequestEnd ends the game: the box closing must never look to Qt
   // like the last window closing.
   box.setAttribute(Qt::WA_QuitOnClose, false);

@@ -1,0 +1,66 @@
+// A close request from outside while a message box is open, handed to Qt as
+// every platform plugin hands it (the window manager's WM_DELETE_WINDOW on
+// X11, the compositor or Qt's own title bar on Wayland): it reaches the
+// blocked window, the box closes by itself and the loop ends with code 0.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
+#include <qpa/qwindowsysteminterface.h>
+
+#include "Application.h"
+#include "BoxProbe.h"
+#include "CloseRequests.h"
+#include "MessageBox.h"
+
+using petlyashka::RequestEnd;
+using petlyashka::ShowMessage;
+using petlyashka::testing::BoxProbe;
+using petlyashka::testing::VisibleBoxes;
+
+namespace {
+
+// Closes as the game's window does: it asks the application to end.
+class Window final : public QWidget {
+ public:
+  Window() {
+    setGeometry(192, 166, 200, 100);
+    show();
+    activateWindow();
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    RequestEnd();
+    event->ignore();
+  }
+};
+
+}  // namespace
+
+class CloseRequestTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  static void initTestCase() { petlyashka::LetCloseRequestsThroughBoxes(); }
+
+  void closeRequestWhileABoxIsOpen() {
+    Window window;
+    bool boxWasOpen = false;
+    const BoxProbe probe([&](QMessageBox& /*box*/) {
+      if (!boxWasOpen) {
+        boxWasOpen = true;
+        QWindowSystemInterface::handleCloseEvent(window.windowHandle());
+      }
+    });
+    QTimer::singleShot(0, [] { ShowMessage(QStringLiteral("Вы проиграли. Ваш счет:0")); });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(boxWasOpen);
+    QVERIFY(VisibleBoxes().isEmpty());
+    QCOMPARE(probe.Stuck(), 0);
+  }
+};
+
+QTEST_MAIN(CloseRequestTest)
+#include "CloseRequestTest.moc"
