@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The lose box on a Wayland compositor (weston, in a window of the private X
 # server) with no X server for the game: it belongs to the game window, so a
-# click on the game window's title bar leaves the box above it; the maximise
-# button of Qt's title bar leaves the window as it was; its close button ends
-# the game with code 0 while the box is open.
+# click on the game window's title bar leaves the box above it; the game
+# window's close button in Qt's own title bar ends the game with code 0 while
+# the box is open.
 source "$(dirname "$0")/../support/xsession.sh"
 
 # The background of a box, as Qt's Fusion style paints it.
@@ -24,11 +24,6 @@ holds() {
   done
 }
 
-# The field is where it was.
-field_stays() {
-  [[ $(field) == "$client_x $client_y" ]]
-}
-
 start_x
 start_weston
 launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$game"
@@ -37,6 +32,7 @@ await_field
 # then on. "Старт" is right above the field's left end.
 xdotool mousemove --sync 1010 750 mousemove --sync "$((client_x + 14))" "$((client_y - 10))" click 1
 await_head 10 "after Start" 'top == 250'
+
 # Up, then level 5, the fastest: the worm runs into the top border at once.
 xdotool key Up
 xdotool key --delay 150 F10 Right Right Right Down Down Down Down Down Return
@@ -46,11 +42,9 @@ await 30 "the lose box above the game window" box_over_field
 # the last 8 px from the frame's right edge, 3 px right of the field.
 title_y=$((client_y - 40))
 right=$((client_x + client_width + 3))
+
 xdotool mousemove --sync "$((client_x + 100))" "$title_y" click 1
 holds 3 box_over_field || fail "a click on the game window's title bar hid the lose box"
-
-xdotool mousemove --sync "$((right - 8 - 18 - 5 - 9))" "$title_y" click 1
-holds 3 field_stays || fail "the game window was maximised: its field moved to $(field)"
 
 xdotool mousemove --sync "$((right - 8 - 9))" "$title_y" click 1
 await_game_end

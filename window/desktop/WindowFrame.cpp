@@ -1,7 +1,6 @@
 #include "WindowFrame.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -42,28 +41,26 @@ bool QtDrawsTheTitleBar() {
   return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// A window that has nothing to grow into: whatever maximises it or makes it
-// full screen, it is back to its normal state before anything is drawn.
-class StayNormal final : public QObject {
- public:
-  explicit StayNormal(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    constexpr Qt::WindowStates kGrown = Qt::WindowMaximized | Qt::WindowFullScreen;
-    auto* window = static_cast<QWidget*>(watched);
-    if (event->type() == QEvent::WindowStateChange && (window->windowState() & kGrown) != 0) {
-      window->setWindowState(window->windowState() & ~kGrown);
-    }
-    return false;
+// The frame the window manager says it put round the window, if it has said.
+std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t id) {
+  const std::vector<std::uint32_t> extents = x11::Property32(
+      connection, id, x11::Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+  if (extents.size() != 4) {
+    return std::nullopt;
   }
-};
+  // Left, right, top, bottom.
+  return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+                  static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+}
 
 // Watches for _NET_FRAME_EXTENTS on one window.
 class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
  public:
-  FrameWatch(xcb_connection_t* connection, xcb_window_t id, std::function<void()> told)
-      : id_(id), extents_(x11::Atom(connection, "_NET_FRAME_EXTENTS")), told_(std::move(told)) {
+  FrameWatch(xcb_connection_t* connection, xcb_window_t id, std::function<void(QMargins)> told)
+      : connection_(connection),
+        id_(id),
+        extents_(x11::Atom(connection, "_NET_FRAME_EXTENTS")),
+        told_(std::move(told)) {
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
   FrameWatch(const FrameWatch&) = delete;
@@ -85,23 +82,23 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
     xcb_property_notify_event_t changed{};
     std::memcpy(&changed, event, sizeof changed);
     if (changed.window == id_ && changed.atom == extents_) {
-      // Queued: Qt reads the new frame only once this filter has let the
-      // event through to it.
-      QMetaObject::invokeMethod(this, told_, Qt::QueuedConnection);
+      if (const std::optional<QMargins> frame = FrameExtents(connection_, id_)) {
+        told_(*frame);
+      }
     }
     return false;
   }
 
  private:
+  xcb_connection_t* connection_;
   xcb_window_t id_;
   xcb_atom_t extents_;
-  std::function<void()> told_;
+  std::function<void(QMargins)> told_;
 };
 
 }  // namespace
 
 void AskForFixedFrame(QWidget& window) {
-  new StayNormal(window);  // the window owns it
   xcb_connection_t* connection = x11::Connection();
   if (connection == nullptr) {
     return;
@@ -142,22 +139,17 @@ std::optional<QMargins> ExpectedFrame(QWindow& window) {
                  bytes.data());
   xcb_flush(connection);
 
-  const xcb_atom_t extents = x11::Atom(connection, "_NET_FRAME_EXTENTS");
   const auto deadline = std::chrono::steady_clock::now() + kFrameAnswerLimit;
   do {
-    const std::vector<std::uint32_t> answer =
-        x11::Property32(connection, id, extents, XCB_ATOM_CARDINAL);
-    if (answer.size() == 4) {
-      // Left, right, top, bottom.
-      return QMargins(static_cast<int>(answer[0]), static_cast<int>(answer[2]),
-                      static_cast<int>(answer[1]), static_cast<int>(answer[3]));
+    if (const std::optional<QMargins> answer = FrameExtents(connection, id)) {
+      return answer;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   } while (std::chrono::steady_clock::now() < deadline);
   return std::nullopt;
 }
 
-std::unique_ptr<QObject> WatchFrame(QWindow& window, std::function<void()> told) {
+std::unique_ptr<QObject> WatchFrame(QWindow& window, std::function<void(QMargins)> told) {
   xcb_connection_t* connection = x11::Connection();
   if (connection == nullptr) {
     return nullptr;

@@ -16,18 +16,17 @@ namespace petlyashka {
 // function but moving and closing: no minimise, maximise or resize. Qt asks
 // only for functions, and leaves the buttons to the window manager. To take
 // effect it must come before the window is first shown; it makes the native
-// window if there is none yet. Where the title bar is Qt's own (Wayland), its
-// maximise button is still there: a maximised window is put back at once.
+// window if there is none yet.
 void AskForFixedFrame(QWidget& window);
 
 // The frame the window manager will put round the window, asked for before
 // the window is shown; nothing where no X11 window manager tells.
 std::optional<QMargins> ExpectedFrame(QWindow& window);
 
-// Calls told each time the window manager tells the window's frame anew, once
-// Qt has taken the new frame in (QWidget::frameGeometry() has it then), for as
-// long as the returned object lives. Never where no X11 window manager tells.
-std::unique_ptr<QObject> WatchFrame(QWindow& window, std::function<void()> told);
+// Calls told with the frame each time the window manager tells the window's
+// frame anew, for as long as the returned object lives. Never where no X11
+// window manager tells.
+std::unique_ptr<QObject> WatchFrame(QWindow& window, std::function<void(QMargins)> told);
 
 // The narrowest window whose caption reads whole in a title bar that Qt draws
 // itself (Wayland); 0 where the window manager draws the title bar.

@@ -42,16 +42,24 @@ class CentredBox final : public QMessageBox {
     QWidget* owner = parentWidget();
     const QMargins estimate = owner != nullptr ? FrameMargins(*owner) : FrameMargins(*this);
     Centre(ExpectedFrame(*windowHandle()).value_or(estimate));
-    frameWatch_ = WatchFrame(*windowHandle(), [this] { Centre(FrameMargins(*this)); });
+    frameWatch_ = WatchFrame(*windowHandle(), [this](QMargins frame) {
+      // The window manager tells the same frame again whenever it maps the
+      // box anew; the box has been where it belongs since the first time.
+      if (frame != centredIn_) {
+        Centre(frame);
+      }
+    });
   }
 
  private:
   void Centre(const QMargins& frame) {
+    centredIn_ = frame;
     QRect outer = geometry().marginsAdded(frame);
     outer.moveCenter(screen()->geometry().center());
     setGeometry(outer.marginsRemoved(frame));
   }
 
+  QMargins centredIn_;
   std::unique_ptr<QObject> frameWatch_;
 };
 
