@@ -3,10 +3,10 @@
 // X11, the compositor or Qt's own title bar on Wayland): it reaches the
 // blocked window, the box closes by itself and the loop ends with code 0.
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTest>
-#include <qpa/qwindowsysteminterface.h>
 
 #include "Application.h"
 #include "BoxProbe.h"

@@ -1,13 +1,13 @@
 #include "CloseRequests.h"
 
+#include <qpa/qwindowsysteminterface.h>
+#include <qpa/qwindowsysteminterface_p.h>
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QWindow>
 #include <cstring>
-#include <qpa/qwindowsysteminterface.h>
-#include <qpa/qwindowsysteminterface_p.h>
 
 #include "X11.h"
 

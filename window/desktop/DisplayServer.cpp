@@ -1,15 +1,15 @@
 #include "DisplayServer.h"
 
+#include <unistd.h>
+#include <xcb/xcb.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <array>
 #include <memory>
-#include <unistd.h>
-#include <xcb/xcb.h>
 
 namespace petlyashka {
 
@@ -99,9 +99,8 @@ void ChooseDisplayServer() {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     return;
   }
-  const QByteArray refusal = qEnvironmentVariableIsEmpty("DISPLAY")
-                                 ? QByteArray("DISPLAY is not set")
-                                 : XServerRefusal();
+  const QByteArray refusal =
+      qEnvironmentVariableIsEmpty("DISPLAY") ? QByteArray("DISPLAY is not set") : XServerRefusal();
   if (refusal.isEmpty()) {
     qputenv("QT_QPA_PLATFORM", "xcb");
   } else if (WaylandAnswers()) {
