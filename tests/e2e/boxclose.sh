@@ -6,6 +6,7 @@
 # request from the window manager while the box is open: the box closes by
 # itself and the program ends with code 0.
 source "$(dirname "$0")/../support/xsession.sh"
+needs GAME SCREEN_PROBE
 
 # centred WINDOW: the window's frame lies in the middle of the screen, to the
 # pixel that an odd size leaves over.
@@ -40,14 +41,20 @@ hidden() {
 start_x
 start_wm
 start_game
-click_start
-await_head 10 "after Start" 'top == 250'
+start_worm
 # Up, then level 5, the fastest: the worm runs into the top border at once.
 xdotool key Up
 menu_keys Right Right Right Down Down Down Down Down Return
 
-await 30 "the lose box" xdotool search --onlyvisible --name '^Petlyashka$'
-box=$(xdotool search --onlyvisible --name '^Petlyashka$' | head -n 1)
+start_x
+start_wm
+start_game
+start_worm
+# Up, then level 5, the fastest: the worm runs into the top border at once.
+xdotool key Up
+menu_keys Right Right Right Down Down Down Down Down Return
+
+await_window box 30 "$box_title"
 owner=$(window_property "$box" WM_TRANSIENT_FOR)
 [[ $owner == "window id # $(printf '0x%x' "$window")" ]] ||
   fail "the lose box is transient for $owner, not for the game window"
@@ -65,6 +72,6 @@ await 10 "the lose box back" shown "$box"
 await 10 "the lose box above the game window" stacked_above "$box" "$window"
 expect_centred "$box" "the lose box after the game window came back"
 
-wmctrl -c 'Петляшка'
+wmctrl -c "$game_title"
 await_game_end
 echo "PASS: boxclose"

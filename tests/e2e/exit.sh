@@ -3,15 +3,12 @@
 # The same when another client destroys the game window (xdotool
 # windowclose), as a close request would end it.
 source "$(dirname "$0")/../support/xsession.sh"
+needs GAME SCREEN_PROBE
 
 start_x
 start_game
-click_start
-await_head 10 "after Start" 'top == 250'
-
-# "Выход" is the fifth and last item of the menu bar.
-menu_keys Right Right Right Right Return
-await_game_end
+start_worm
+exit_by_keys
 
 echo "the window destroyed from outside"
 start_game

@@ -4,6 +4,7 @@
 # at all. The game says so in one line on standard error, naming the display,
 # and ends with code 1: no abort, no core dump.
 source "$(dirname "$0")/../support/xsession.sh"
+needs GAME
 
 # await_refusal WHAT: the game ended with code 1 and said why in one line.
 await_refusal() {
@@ -11,16 +12,16 @@ await_refusal() {
   local code lines
   code=$(<"$work/game.rc")
   ((code == 1)) || fail "the game ended with code $code $1"
-  lines=$(wc -l <"$work/game.log")
+  lines=$(wc -l <"$game_log")
   ((lines == 1)) || fail "the game wrote $lines lines $1"
-  [[ $(<"$work/game.log") == *"no display could be opened"* ]] ||
+  [[ $(<"$game_log") == *"no display could be opened"* ]] ||
     fail "the game did not say that no display could be opened $1"
 }
 
 # A server that lets in only the clients that show its cookie.
 cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
 xauth -q -f "$work/server-auth" add :0 . "$cookie" 2>/dev/null
-Xvfb -displayfd 3 -auth "$work/server-auth" -screen 0 1024x768x24 -nolisten tcp \
+Xvfb -displayfd 3 -auth "$work/server-auth" -screen 0 1024x768x24 -nolisten tcp -noreset \
   3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
 started $!
 await 20 "the X server" test -s "$work/display"
@@ -32,12 +33,12 @@ await 20 "the X server to take clients" \
 
 echo "a server that refuses"
 launch_game env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" \
-  XAUTHORITY="$work/no-such-cookie" "$game"
+  XAUTHORITY="$work/no-such-cookie" "$GAME"
 await_refusal "on a server that refuses it"
-[[ $(<"$work/game.log") == *"\"$display\""* ]] || fail "the game did not name $display"
+[[ $(<"$game_log") == *"\"$display\""* ]] || fail "the game did not name $display"
 
 echo "no display named"
-launch_game env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game"
+launch_game env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$GAME"
 await_refusal "with no display named"
 
 echo "PASS: nodisplay"

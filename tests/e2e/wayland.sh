@@ -6,19 +6,23 @@
 # With no X server to go to, it takes Wayland: it starts, draws its green
 # field, "Старт" starts a game, and "Выход" ends it with code 0.
 source "$(dirname "$0")/../support/xsession.sh"
+needs GAME SCREEN_PROBE
+
+# The game's window is drawn by weston, not opened on the X server.
+expect_on_wayland() {
+  await_field
+  if xdotool search --name "^$game_title\$" >/dev/null 2>&1; then
+    fail "the game opened its window on the X server $1"
+  fi
+}
 
 start_x
 start_weston
 
 # No DISPLAY: the game picks Wayland itself.
 echo "Wayland alone"
-launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$game"
-
-await_field
-# Drawn by weston, not by a window of the game on the X server.
-if xdotool search --name '^Петляшка$' >/dev/null 2>&1; then
-  fail "the game opened its window on the X server"
-fi
+launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
+expect_on_wayland "with none named for it"
 
 # "Старт" is the menu bar's first item, right above the field's left end.
 # The pointer comes from outside weston's window: weston follows it only
@@ -33,20 +37,16 @@ await_game_end
 
 # Both there, and no platform chosen for it: the X server.
 echo "both servers there"
-launch_game env -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$game"
-await 20 "the window on the X server" xdotool search --onlyvisible --name '^Петляшка$'
-read_geometry "$(xdotool search --onlyvisible --name '^Петляшка$' | head -n 1)"
+launch_game env -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
+await_window window 20 "$game_title"
+read_geometry "$window"
 ((X == 192 && Y == 166)) || fail "the window is at $X, $Y on the X server"
-menu_keys Right Right Right Right Return
-await_game_end
+exit_by_keys
 
 # Both there, and the player asked for Wayland: Wayland.
 echo "both servers there, Wayland asked for"
-launch_game env QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" "$game"
-await_field
-if xdotool search --name '^Петляшка$' >/dev/null 2>&1; then
-  fail "the game opened its window on the X server, not on Wayland as asked"
-fi
+launch_game env QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" "$GAME"
+expect_on_wayland "though Wayland was asked for"
 xdotool key --delay 150 F10 Right Right Right Right Return
 await_game_end
 

@@ -5,13 +5,14 @@
 # window's close button in Qt's own title bar ends the game with code 0 while
 # the box is open.
 source "$(dirname "$0")/../support/xsession.sh"
+needs GAME SCREEN_PROBE
 
 # The background of a box, as Qt's Fusion style paints it.
 readonly box_colour='#efefef'
 
 # A stretch of box inside the field: the box is there, above the game window.
 box_over_field() {
-  [[ $("$probe" find "$client_x" "$client_y" "$client_width" "$client_height" "$box_colour" 100 20) != none ]]
+  [[ $("$SCREEN_PROBE" find "$client_x" "$client_y" "$client_width" "$client_height" "$box_colour" 100 20) != none ]]
 }
 
 # holds SECONDS COMMAND...: COMMAND succeeds at every look for that long.
@@ -26,7 +27,7 @@ holds() {
 
 start_x
 start_weston
-launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$game"
+launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
 await_field
 # The pointer comes from outside weston's window: weston follows it only from
 # then on. "Старт" is right above the field's left end.
