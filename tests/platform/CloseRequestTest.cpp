@@ -9,13 +9,13 @@
 #include <QTest>
 
 #include "Application.h"
-#include "BoxProbe.h"
+#include "BoxPoller.h"
 #include "CloseRequests.h"
 #include "MessageBox.h"
 
 using petlyashka::RequestEnd;
 using petlyashka::ShowMessage;
-using petlyashka::testing::BoxProbe;
+using petlyashka::testing::WhenBoxOpens;
 using petlyashka::testing::VisibleBoxes;
 
 namespace {
@@ -46,19 +46,15 @@ class CloseRequestTest : public QObject {
 
   void closeRequestWhileABoxIsOpen() {
     Window window;
-    bool boxWasOpen = false;
-    const BoxProbe probe([&](QMessageBox& /*box*/) {
-      if (!boxWasOpen) {
-        boxWasOpen = true;
-        QWindowSystemInterface::handleCloseEvent(window.windowHandle());
-      }
+    const WhenBoxOpens boxes([&](QMessageBox& /*box*/) {
+      QWindowSystemInterface::handleCloseEvent(window.windowHandle());
     });
     QTimer::singleShot(0, [] { ShowMessage(QStringLiteral("Вы проиграли. Ваш счет:0")); });
     QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(boxWasOpen);
+    QCOMPARE(boxes.Seen(), 1);
     QVERIFY(VisibleBoxes().isEmpty());
-    QCOMPARE(probe.Stuck(), 0);
+    QCOMPARE(boxes.Stuck(), 0);
   }
 };
 
