@@ -12,23 +12,14 @@
 #include "BoxPoller.h"
 #include "CloseRequests.h"
 #include "MessageBox.h"
+#include "ShowActive.h"
 
-using petlyashka::RequestEnd;
-using petlyashka::ShowMessage;
-using petlyashka::testing::WhenBoxOpens;
-using petlyashka::testing::VisibleBoxes;
+namespace petlyashka::testing {
 
 namespace {
 
 // Closes as the game's window does: it asks the application to end.
 class Window final : public QWidget {
- public:
-  Window() {
-    setGeometry(192, 166, 200, 100);
-    show();
-    activateWindow();
-  }
-
  protected:
   void closeEvent(QCloseEvent* event) override {
     RequestEnd();
@@ -42,10 +33,11 @@ class CloseRequestTest : public QObject {
   Q_OBJECT
 
  private slots:
-  static void initTestCase() { petlyashka::LetCloseRequestsThroughBoxes(); }
+  static void initTestCase() { LetCloseRequestsThroughBoxes(); }
 
   void closeRequestWhileABoxIsOpen() {
     Window window;
+    QVERIFY(ShowActive(window));
     const WhenBoxOpens boxes([&](QMessageBox& /*box*/) {
       QWindowSystemInterface::handleCloseEvent(window.windowHandle());
     });
@@ -58,5 +50,7 @@ class CloseRequestTest : public QObject {
   }
 };
 
-QTEST_MAIN(CloseRequestTest)
+}  // namespace petlyashka::testing
+
+QTEST_MAIN(petlyashka::testing::CloseRequestTest)
 #include "CloseRequestTest.moc"

@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QWindow>
-#include <cstring>
 
 #include "X11.h"
 
@@ -62,18 +61,12 @@ class CloseThroughBoxes final : public QWindowSystemEventHandler {
 class DestroyedFromOutside final : public QAbstractNativeEventFilter {
  public:
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
-    if (eventType != "xcb_generic_event_t") {
+    const auto destroyed =
+        x11::EventOfType<xcb_destroy_notify_event_t>(eventType, message, XCB_DESTROY_NOTIFY);
+    if (!destroyed) {
       return false;
     }
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    constexpr std::uint8_t kSentFlag = 0x80;
-    if ((event->response_type & ~kSentFlag) != XCB_DESTROY_NOTIFY) {
-      return false;
-    }
-    // Every event comes in the same 32 bytes, read here as what it is.
-    xcb_destroy_notify_event_t destroyed{};
-    std::memcpy(&destroyed, event, sizeof destroyed);
-    if (QWindow* window = TopLevelWithId(destroyed.window); window != nullptr) {
+    if (QWindow* window = TopLevelWithId(destroyed->window); window != nullptr) {
       // The window manager's close, in the same words.
       QWindowSystemInterface::handleCloseEvent(window);
     }

@@ -70,18 +70,9 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
   ~FrameWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
-    if (eventType != "xcb_generic_event_t") {
-      return false;
-    }
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    constexpr std::uint8_t kSentFlag = 0x80;
-    if ((event->response_type & ~kSentFlag) != XCB_PROPERTY_NOTIFY) {
-      return false;
-    }
-    // Every event comes in the same 32 bytes, read here as what it is.
-    xcb_property_notify_event_t changed{};
-    std::memcpy(&changed, event, sizeof changed);
-    if (changed.window == id_ && changed.atom == extents_) {
+    const auto changed =
+        x11::EventOfType<xcb_property_notify_event_t>(eventType, message, XCB_PROPERTY_NOTIFY);
+    if (changed && changed->window == id_ && changed->atom == extents_) {
       if (const std::optional<QMargins> frame = FrameExtents(connection_, id_)) {
         told_(*frame);
       }
