@@ -106,10 +106,10 @@ void ChooseDisplayServer() {
   } else if (WaylandAnswers()) {
     qputenv("QT_QPA_PLATFORM", "wayland");
   } else {
-    std::fprintf(stderr,
-                 "petlyashka: no display could be opened: %s, and there is no Wayland display "
-                 "\"%s\"\n",
-                 refusal.constData(), qPrintable(WaylandDisplay()));
+    const QByteArray line = "petlyashka: no display could be opened: " + refusal +
+                            ", and there is no Wayland display \"" +
+                            WaylandDisplay().toLocal8Bit() + "\"\n";
+    std::fputs(line.constData(), stderr);
     std::exit(1);
   }
 }
