@@ -117,8 +117,11 @@ expect_needs_met() {
     esac
   done
   while IFS= read -r group; do
+    # A virtual name (qt6-base-abi) is used when a package providing it is.
     for package in ${group//|/ }; do
-      [[ -v used[$package] ]] && continue 2
+      for package in "$package" ${provider[$package]:-}; do
+        [[ -v used[$package] ]] && continue 3
+      done
     done
     fail "$what uses nothing of $group, which its dependencies name"
   done < <(dependency_groups "$field")

@@ -4,6 +4,7 @@
 #include <xcb/xcb.h>
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <array>
@@ -41,12 +42,10 @@ class CaughtStandardError {
     dup2(saved_, STDERR_FILENO);
     close(saved_);
     saved_ = -1;
-    std::array<char, 256> chunk{};
-    ssize_t got = 0;
-    while ((got = read(pipe_[0], chunk.data(), chunk.size())) > 0) {
-      caught.append(chunk.data(), got);
+    QFile reader;
+    if (reader.open(pipe_[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+      caught = reader.readAll();
     }
-    close(pipe_[0]);
     return caught.trimmed();
   }
 
