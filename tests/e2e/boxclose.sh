@@ -1,13 +1,53 @@
 #!/usr/bin/env bash
-# A close request from the window manager (openbox) while the lose box is
-# open: the box closes by itself and the program ends with code 0. The box
-# sits in the middle of the screen, frame and all, with the game window's
-# frame.
+# The lose box as the window manager (E2E_WM, openbox when unset) sees it: a
+# dialog that belongs to the game window, in the middle of the screen frame
+# and all, with the game window's frame; minimising the game window and
+# bringing it back leaves the box where it was, above the window. A close
+# request from the window manager while the box is open: the box closes by
+# itself and the program ends with code 0.
 source "$(dirname "$0")/../support/xsession.sh"
 needs GAME SCREEN_PROBE
 
+# centred WINDOW: the window's frame lies in the middle of the screen, to the
+# pixel that an odd size leaves over.
+centred() {
+  (expect_centred "$1" "the lose box") >/dev/null 2>&1
+}
+
+# stacked_above UPPER LOWER: the window manager stacks UPPER above LOWER.
+stacked_above() {
+  local stacking upper lower
+  stacking=$(xprop -root -notype _NET_CLIENT_LIST_STACKING)
+  upper=$(printf '0x%x' "$1")
+  lower=$(printf '0x%x' "$2")
+  stacking=${stacking#*$lower}
+  [[ $stacking == *"$upper"* ]]
+}
+
+# map_state WINDOW: how the X server shows the window (IsViewable when it is
+# on screen).
+map_state() {
+  xwininfo -id "$1" | awk '/Map State:/ { print $3 }'
+}
+
+shown() {
+  [[ $(map_state "$1") == IsViewable ]]
+}
+
+hidden() {
+  [[ $(map_state "$1") != IsViewable ]]
+}
+
 start_x
-start_openbox
+start_wm
+start_game
+start_worm
+# Up, then level 5, the fastest: the worm runs into the top border at once.
+xdotool key Up
+menu_keys Right Right Right Down Down Down Down Down Return
+
+start_x
+start_wm
 start_game
 start_worm
 # Up, then level 5, the fastest: the worm runs into the top border at once.
@@ -15,8 +55,22 @@ xdotool key Up
 menu_keys Right Right Right Down Down Down Down Down Return
 
 await_window box 30 "$box_title"
-expect_centred "$box" "the lose box"
+owner=$(window_property "$box" WM_TRANSIENT_FOR)
+[[ $owner == "window id # $(printf '0x%x' "$window")" ]] ||
+  fail "the lose box is transient for $owner, not for the game window"
+type=$(window_property "$box" _NET_WM_WINDOW_TYPE)
+[[ $type == _NET_WM_WINDOW_TYPE_DIALOG* ]] || fail "the lose box's type is $type"
+# The frame the window manager tells once the box is mapped may still move it.
+await 10 "the lose box in the middle of the screen" centred "$box"
 expect_fixed_frame "$box" "the lose box"
+
+xdotool windowminimize "$window"
+await 10 "the game window to be minimised" hidden "$window"
+wmctrl -i -a "$window"
+await 10 "the game window back" shown "$window"
+await 10 "the lose box back" shown "$box"
+await 10 "the lose box above the game window" stacked_above "$box" "$window"
+expect_centred "$box" "the lose box after the game window came back"
 
 wmctrl -c "$game_title"
 await_game_end

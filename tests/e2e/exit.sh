@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # "Выход" in mid-game: the program ends at once, with no message and code 0.
+# The same when another client destroys the game window (xdotool
+# windowclose), as a close request would end it.
 source "$(dirname "$0")/../support/xsession.sh"
 needs GAME SCREEN_PROBE
 
@@ -7,4 +9,9 @@ start_x
 start_game
 start_worm
 exit_by_keys
+
+echo "the window destroyed from outside"
+start_game
+xdotool windowclose "$window"
+await_game_end
 echo "PASS: exit"

@@ -2,52 +2,27 @@
 # The game on a Wayland compositor: weston, shown in a window of the private
 # X server so that xdotool can drive it and the probe can look at it. With
 # the X server there as well, the game takes the X server, where its window
-# keeps its place. With no X server to go to, it takes Wayland: it starts,
-# draws its green field, "Старт" starts a game, and "Выход" ends it with
-# code 0.
+# keeps its place, unless the player asked for Wayland in QT_QPA_PLATFORM.
+# With no X server to go to, it takes Wayland: it starts, draws its green
+# field, "Старт" starts a game, and "Выход" ends it with code 0.
 source "$(dirname "$0")/../support/xsession.sh"
 needs GAME SCREEN_PROBE
 
-readonly green='#008000' socket=petlyashka-e2e
+# The game's window is drawn by weston, not opened on the X server.
+expect_on_wayland() {
+  await_field
+  if xdotool search --name "^$game_title\$" >/dev/null 2>&1; then
+    fail "the game opened its window on the X server $1"
+  fi
+}
 
 start_x
-# A bare desktop: no panel with launchers to hit by mistake, no on-screen
-# keyboard, no screen lock.
-cat >"$work/weston.ini" <<'INI'
-[core]
-idle-time=0
-[shell]
-panel-position=none
-locking=false
-[input-method]
-path=/bin/true
-INI
-# Smaller than the screen, so that the pointer can come into its window from
-# outside.
-weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --socket="$socket" \
-  --width=1000 --height=740 </dev/null >"$work/weston.log" 2>&1 &
-started $!
-await 20 "weston" test -S "$XDG_RUNTIME_DIR/$socket"
+start_weston
 
 # No DISPLAY: the game picks Wayland itself.
 echo "Wayland alone"
 launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
-
-# weston places the window where it likes: the field is the first green
-# block of its size on the screen (the icon in Qt's title bar has green in it
-# too).
-field() {
-  "$SCREEN_PROBE" find 0 0 1000 740 "$green" "$client_width" "$client_height"
-}
-field_shown() {
-  [[ $(field) != none ]]
-}
-await 20 "the green field" field_shown
-read -r client_x client_y < <(field)
-# Drawn by weston, not by a window of the game on the X server.
-if xdotool search --name "^$game_title\$" >/dev/null 2>&1; then
-  fail "the game opened its window on the X server"
-fi
+expect_on_wayland "with none named for it"
 
 # "Старт" is the menu bar's first item, right above the field's left end.
 # The pointer comes from outside weston's window: weston follows it only
@@ -67,5 +42,12 @@ await_window window 20 "$game_title"
 read_geometry "$window"
 ((X == 192 && Y == 166)) || fail "the window is at $X, $Y on the X server"
 exit_by_keys
+
+# Both there, and the player asked for Wayland: Wayland.
+echo "both servers there, Wayland asked for"
+launch_game env QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" "$GAME"
+expect_on_wayland "though Wayland was asked for"
+xdotool key --delay 150 F10 Right Right Right Right Return
+await_game_end
 
 echo "PASS: wayland"

@@ -116,9 +116,14 @@ expect_needs_met() {
       *) fail "$what maps $file, which no package owns" ;;
     esac
   done
+  ((${#provider[@]} > 0)) || load_package_database
   while IFS= read -r group; do
+    # A virtual name (qt6-base-abi) is used when a package providing it is;
+    # sure_closure ran in a subshell, so the providers are looked up here.
     for package in ${group//|/ }; do
-      [[ -v used[$package] ]] && continue 2
+      for package in "$package" ${provider[$package]:-}; do
+        [[ -v used[$package] ]] && continue 3
+      done
     done
     fail "$what uses nothing of $group, which its dependencies name"
   done < <(dependency_groups "$field")

@@ -11,8 +11,10 @@
 #   APPMENU_REGISTRAR  a stand-in for a global-menu service (appmenu-registrar)
 #   CURSOR_PROBE       the pointer as the X server shows it (cursor-probe)
 #
-# E2E_WM=openbox in the environment makes start_x start openbox on the
-# server as well; start_openbox does it for a scenario that always wants it.
+# E2E_WM=openbox or E2E_WM=kwin in the environment makes start_x start that
+# window manager on the server as well; start_openbox does it for a scenario
+# that always wants openbox, start_wm for one that wants a window manager
+# (openbox unless E2E_WM names another).
 # E2E_SCREEN=WIDTHxHEIGHT makes the server's screen that large.
 #
 # Every server and the game are cleaned up when the scenario exits, however it
@@ -167,9 +169,14 @@ start_x() {
   export DISPLAY
   # The display number comes before the server takes clients.
   await 20 "the X server to take clients" xprop -root _XSERVER_READY_PROBE
-  case ${E2E_WM:-} in
-    '') ;;
+  [[ -z ${E2E_WM:-} ]] || start_wm
+}
+
+# Starts the window manager that E2E_WM names, openbox when it names none.
+start_wm() {
+  case ${E2E_WM:-openbox} in
     openbox) start_openbox ;;
+    kwin) start_kwin ;;
     *) fail "unknown window manager $E2E_WM" ;;
   esac
 }
@@ -182,10 +189,64 @@ start_openbox() {
   await 20 "openbox to manage the screen" wm_running
 }
 
+# KWin as on a KDE Plasma desktop, with its Breeze frames. It keeps its
+# settings and caches in a home of its own, so that it neither reads the
+# machine's nor leaves any; without a session bus it goes without its global
+# shortcuts and says so once in its log. No compositing: Xvfb has no GPU, and
+# the pixels the tests look at are then the windows' own.
+start_kwin() {
+  local home=$work/kwin-home
+  mkdir -p "$home"
+  HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
+    KWIN_COMPOSE=N kwin_x11 --replace </dev/null >"$work/kwin.log" 2>&1 &
+  started $!
+  await 20 "KWin to manage the screen" wm_running
+}
+
 wm_running() {
   local check
   check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK) || return 1
   [[ $check == *"window id #"* ]]
+}
+
+# weston in a window of the X server, its Wayland display $socket, so that
+# xdotool can drive it and the probe can look at it.
+start_weston() {
+  socket=petlyashka-e2e
+  # A bare desktop: no panel with launchers to hit by mistake, no on-screen
+  # keyboard, no screen lock.
+  cat >"$work/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+panel-position=none
+locking=false
+[input-method]
+path=/bin/true
+INI
+  # Smaller than the screen, so that the pointer can come into its window
+  # from outside.
+  weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --socket="$socket" \
+    --width=1000 --height=740 </dev/null >"$work/weston.log" 2>&1 &
+  started $!
+  await 20 "weston" test -S "$XDG_RUNTIME_DIR/$socket"
+}
+
+# weston places the window where it likes: the field is the first green
+# block of its size on the screen (the icon in Qt's title bar has green in it
+# too).
+field() {
+  "$SCREEN_PROBE" find 0 0 1000 740 '#008000' "$client_width" "$client_height"
+}
+
+field_shown() {
+  [[ $(field) != none ]]
+}
+
+# Waits for the field on weston's screen and sets client_x and client_y.
+await_field() {
+  await 20 "the green field" field_shown
+  read -r client_x client_y < <(field)
 }
 
 # launch_game COMMAND...: runs the game, its output to its log, and keeps its

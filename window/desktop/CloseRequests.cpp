@@ -1,10 +1,12 @@
 #include "CloseRequests.h"
 
+#include <qpa/qwindowsysteminterface.h>
+#include <qpa/qwindowsysteminterface_p.h>
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QWindow>
-#include <cstring>
 
 #include "X11.h"
 
@@ -12,71 +14,76 @@ namespace petlyashka {
 
 namespace {
 
-// On X11 a close request is a WM_DELETE_WINDOW client message.
-class CloseRequestFilter final : public QAbstractNativeEventFilter {
- public:
-  explicit CloseRequestFilter(xcb_connection_t* connection)
-      : protocols_(x11::Atom(connection, "WM_PROTOCOLS")),
-        deleteWindow_(x11::Atom(connection, "WM_DELETE_WINDOW")) {}
+// The top-level window that has a native window of that id, or nullptr.
+QWindow* TopLevelWithId(WId id) {
+  const QWindowList windows = QGuiApplication::topLevelWindows();
+  for (QWindow* window : windows) {
+    if (window->handle() != nullptr && window->winId() == id) {
+      return window;
+    }
+  }
+  return nullptr;
+}
 
-  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
-    if (eventType != "xcb_generic_event_t") {
-      return false;
+// Every platform plugin hands a close request to Qt as the same window-system
+// event, and Qt drops it for a window that a modal window blocks before any
+// QCloseEvent exists: no event filter ever sees it. It is picked up here, at
+// the one place all of them pass, and delivered as Qt would deliver it to a
+// window that nothing blocks.
+class CloseThroughBoxes final : public QWindowSystemEventHandler {
+ public:
+  bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override {
+    if (event->type == QWindowSystemInterfacePrivate::Close) {
+      auto* request = static_cast<QWindowSystemInterfacePrivate::CloseEvent*>(event);
+      QWindow* window = request->window;
+      if (window != nullptr && Blocked(*window)) {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window, &close);
+        request->eventAccepted = close.isAccepted();
+        return true;
+      }
     }
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    constexpr std::uint8_t kSentFlag = 0x80;
-    if ((event->response_type & ~kSentFlag) != XCB_CLIENT_MESSAGE) {
-      return false;
-    }
-    // Every event comes in the same 32 bytes, read here as what it is.
-    xcb_client_message_event_t request{};
-    std::memcpy(&request, event, sizeof request);
-    if (request.format != 32 || request.type != protocols_ ||
-        request.data.data32[0] != deleteWindow_) {
-      return false;
-    }
-    QWindow* target = BlockedWindow(request.window);
-    if (target == nullptr) {
-      return false;  // Qt delivers it itself
-    }
-    // Queued, so that the close runs from the event loop as Qt's own would,
-    // not from inside the connection's event reading.
-    QMetaObject::invokeMethod(
-        target, [target] { target->close(); }, Qt::QueuedConnection);
-    return true;
+    return QWindowSystemEventHandler::sendEvent(event);
   }
 
  private:
-  // The top-level window with that id while a modal window other than
-  // itself is open, or nullptr.
-  static QWindow* BlockedWindow(xcb_window_t id) {
+  // Every box is application-modal: while one is open it blocks every other
+  // window.
+  static bool Blocked(const QWindow& window) {
     const QWindow* modal = QGuiApplication::modalWindow();
-    if (modal == nullptr) {
-      return nullptr;
-    }
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    for (QWindow* window : windows) {
-      if (window != modal && window->handle() != nullptr && window->winId() == id) {
-        return window;
-      }
-    }
-    return nullptr;
+    return modal != nullptr && modal != &window;
   }
+};
 
-  xcb_atom_t protocols_;
-  xcb_atom_t deleteWindow_;
+// On X11 a window destroyed by another client only says so in a
+// DestroyNotify; the game's own windows are gone from Qt's list by the time
+// theirs arrives.
+class DestroyedFromOutside final : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
+    const auto destroyed =
+        x11::EventOfType<xcb_destroy_notify_event_t>(eventType, message, XCB_DESTROY_NOTIFY);
+    if (!destroyed) {
+      return false;
+    }
+    if (QWindow* window = TopLevelWithId(destroyed->window); window != nullptr) {
+      // The window manager's close, in the same words.
+      QWindowSystemInterface::handleCloseEvent(window);
+    }
+    return false;
+  }
 };
 
 }  // namespace
 
 void LetCloseRequestsThroughBoxes() {
-  xcb_connection_t* connection = x11::Connection();
-  if (connection == nullptr) {
-    return;
+  // Both live as long as the program: Qt keeps pointers to them.
+  static CloseThroughBoxes closes;
+  QWindowSystemInterfacePrivate::installWindowSystemEventHandler(&closes);
+  if (x11::Connection() != nullptr) {
+    static DestroyedFromOutside destroys;
+    QCoreApplication::instance()->installNativeEventFilter(&destroys);
   }
-  // Lives as long as the program: the application keeps a pointer to it.
-  static CloseRequestFilter filter(connection);
-  QCoreApplication::instance()->installNativeEventFilter(&filter);
 }
 
 }  // namespace petlyashka

@@ -1,5 +1,9 @@
 #include "WindowFrame.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -7,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "X11.h"
 
@@ -25,6 +30,62 @@ constexpr std::uint32_t kDecorationTitle = 1U << 3U;
 // A window manager answers a frame request within a few milliseconds; one
 // that does not answer must not hold up the box for long.
 constexpr std::chrono::milliseconds kFrameAnswerLimit{250};
+
+// Qt's own title bar on Wayland (its bradient decoration) centres the caption
+// across the whole bar, in 14 px type, and keeps 80 px at the bar's right for
+// its three buttons; the caption reads whole with as much again left of it.
+constexpr int kQtTitleBarButtons = 80;
+constexpr int kQtTitleFontPixels = 14;
+
+bool QtDrawsTheTitleBar() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// The frame the window manager says it put round the window, if it has said.
+std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t id) {
+  const std::vector<std::uint32_t> extents = x11::Property32(
+      connection, id, x11::Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+  if (extents.size() != 4) {
+    return std::nullopt;
+  }
+  // Left, right, top, bottom.
+  return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+                  static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+}
+
+// Watches for _NET_FRAME_EXTENTS on one window.
+class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
+ public:
+  FrameWatch(xcb_connection_t* connection, xcb_window_t id, std::function<void(QMargins)> told)
+      : connection_(connection),
+        id_(id),
+        extents_(x11::Atom(connection, "_NET_FRAME_EXTENTS")),
+        told_(std::move(told)) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  FrameWatch(const FrameWatch&) = delete;
+  FrameWatch& operator=(const FrameWatch&) = delete;
+  FrameWatch(FrameWatch&&) = delete;
+  FrameWatch& operator=(FrameWatch&&) = delete;
+  ~FrameWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
+    const auto changed =
+        x11::EventOfType<xcb_property_notify_event_t>(eventType, message, XCB_PROPERTY_NOTIFY);
+    if (changed && changed->window == id_ && changed->atom == extents_) {
+      if (const std::optional<QMargins> frame = FrameExtents(connection_, id_)) {
+        told_(*frame);
+      }
+    }
+    return false;
+  }
+
+ private:
+  xcb_connection_t* connection_;
+  xcb_window_t id_;
+  xcb_atom_t extents_;
+  std::function<void(QMargins)> told_;
+};
 
 }  // namespace
 
@@ -69,19 +130,32 @@ std::optional<QMargins> ExpectedFrame(QWindow& window) {
                  bytes.data());
   xcb_flush(connection);
 
-  const xcb_atom_t extents = x11::Atom(connection, "_NET_FRAME_EXTENTS");
   const auto deadline = std::chrono::steady_clock::now() + kFrameAnswerLimit;
   do {
-    const std::vector<std::uint32_t> answer =
-        x11::Property32(connection, id, extents, XCB_ATOM_CARDINAL);
-    if (answer.size() == 4) {
-      // Left, right, top, bottom.
-      return QMargins(static_cast<int>(answer[0]), static_cast<int>(answer[2]),
-                      static_cast<int>(answer[1]), static_cast<int>(answer[3]));
+    if (const std::optional<QMargins> answer = FrameExtents(connection, id)) {
+      return answer;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   } while (std::chrono::steady_clock::now() < deadline);
   return std::nullopt;
+}
+
+std::unique_ptr<QObject> WatchFrame(QWindow& window, std::function<void(QMargins)> told) {
+  xcb_connection_t* connection = x11::Connection();
+  if (connection == nullptr) {
+    return nullptr;
+  }
+  return std::make_unique<FrameWatch>(connection, static_cast<xcb_window_t>(window.winId()),
+                                      std::move(told));
+}
+
+int TitleBarWidth(const QString& title) {
+  if (!QtDrawsTheTitleBar()) {
+    return 0;
+  }
+  QFont font = QGuiApplication::font();
+  font.setPixelSize(kQtTitleFontPixels);
+  return QFontMetrics(font).horizontalAdvance(title) + 2 * kQtTitleBarButtons;
 }
 
 }  // namespace petlyashka

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QMargins>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -19,5 +23,14 @@ void AskForFixedFrame(QWidget& window);
 // pixels, asked for before the window is shown; nothing where no X11 window
 // manager tells.
 std::optional<QMargins> ExpectedFrame(QWindow& window);
+
+// Calls told with the frame each time the window manager tells the window's
+// frame anew, for as long as the returned object lives. Never where no X11
+// window manager tells.
+std::unique_ptr<QObject> WatchFrame(QWindow& window, std::function<void(QMargins)> told);
+
+// The narrowest window whose caption reads whole in a title bar that Qt draws
+// itself (Wayland); 0 where the window manager draws the title bar.
+int TitleBarWidth(const QString& title);
 
 }  // namespace petlyashka

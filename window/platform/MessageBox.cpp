@@ -1,10 +1,13 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+#include <memory>
 
 #include "Application.h"
 #include "ScreenPixels.h"
@@ -14,36 +17,55 @@ namespace petlyashka {
 
 namespace {
 
-// Qt would centre a box over the window that was active; the game's boxes sit
-// in the middle of the screen, frame and all. The size is final only once
-// QMessageBox has laid the box out in its own showEvent, and the box is not
-// yet on screen then, so the window manager has not framed it: it is asked
-// what frame it will put round it, and where it does not tell, Qt's own idea
-// of the frame holds.
+// The margins between a window's inside and its frame, as Qt knows them now:
+// QWidget::frameGeometry() catches up with a new frame only after the
+// window's next move.
+QMargins FrameMargins(QWidget& window) {
+  return window.windowHandle()->frameMargins();
+}
+
+// The box belongs to the window that was active, which the window manager
+// keeps it above and the task bar lists it under; but Qt would centre it over
+// that window, and the game's boxes sit in the middle of the screen, frame and
+// all. The size is final only once QMessageBox has laid the box out in its own
+// showEvent, and the box is not yet on screen then, so the window manager has
+// not framed it: it is asked what frame it will put round it. Where it does
+// not tell (KWin), the frame it already put round the box's window is the
+// estimate, and once it tells the box's own frame the box moves to match.
 class CentredBox final : public QMessageBox {
  public:
-  using QMessageBox::QMessageBox;
+  explicit CentredBox(QWidget* owner) : QMessageBox(owner) {}
 
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     AskForFixedFrame(*this);
-    // The window manager tells the frame in the screen's pixels, so the box
-    // is measured in them: at a scale they are not Qt's.
-    const QMargins frame =
-        ExpectedFrame(*windowHandle()).value_or(QtsFrame() * devicePixelRatioF());
+    // The window manager tells frames in the screen's pixels, so the box is
+    // measured in them: at a scale they are not Qt's.
+    QWidget* owner = parentWidget();
+    const QMargins estimate =
+        (owner != nullptr ? FrameMargins(*owner) : FrameMargins(*this)) * devicePixelRatioF();
+    Centre(ExpectedFrame(*windowHandle()).value_or(estimate));
+    frameWatch_ = WatchFrame(*windowHandle(), [this](QMargins frame) {
+      // The window manager tells the same frame again whenever it maps the
+      // box anew; the box has been where it belongs since the first time.
+      if (frame != centredIn_) {
+        Centre(frame);
+      }
+    });
+  }
+
+ private:
+  // frame in the screen's pixels.
+  void Centre(const QMargins& frame) {
+    centredIn_ = frame;
     QRect outer = InScreenPixels(*this, geometry()).marginsAdded(frame);
     outer.moveCenter(InScreenPixels(*this, screen()->geometry()).center());
     setGeometry({FromScreenPixels(*this, outer.marginsRemoved(frame).topLeft()), size()});
   }
 
- private:
-  [[nodiscard]] QMargins QtsFrame() const {
-    const QRect inner = geometry();
-    const QRect outer = frameGeometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-  }
+  QMargins centredIn_;
+  std::unique_ptr<QObject> frameWatch_;
 };
 
 void Show(QMessageBox::Icon icon, const QString& text) {
@@ -51,7 +73,10 @@ void Show(QMessageBox::Icon icon, const QString& text) {
     return;
   }
   const QPointer<QWidget> wasActive = QApplication::activeWindow();
-  CentredBox box;
+  CentredBox box(wasActive);
+  // Every box blocks every other window; its owner only tells the window
+  // manager where it belongs.
+  box.setWindowModality(Qt::ApplicationModal);
   box.setWindowTitle(ApplicationTitle());
   box.setIcon(icon);
   box.setTextFormat(Qt::PlainText);
@@ -59,6 +84,14 @@ void Show(QMessageBox::Icon icon, const QString& text) {
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
+  // QMessageBox sizes itself anew whenever its layout changes, and makes its
+  // layout anew with each new icon, leaving room for the caption as it
+  // reckons; where Qt draws the title bar itself that is too little, and only
+  // a layout that is as wide keeps it.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()); grid != nullptr) {
+    grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
   // Only RequestEnd ends the game: the box closing must never look to Qt
   // like the last window closing.
   box.setAttribute(Qt::WA_QuitOnClose, false);

@@ -1,0 +1,56 @@
+// A close request from outside while a message box is open, handed to Qt as
+// every platform plugin hands it (the window manager's WM_DELETE_WINDOW on
+// X11, the compositor or Qt's own title bar on Wayland): it reaches the
+// blocked window, the box closes by itself and the loop ends with code 0.
+
+#include <qpa/qwindowsysteminterface.h>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
+
+#include "Application.h"
+#include "BoxPoller.h"
+#include "CloseRequests.h"
+#include "MessageBox.h"
+#include "ShowActive.h"
+
+namespace petlyashka::testing {
+
+namespace {
+
+// Closes as the game's window does: it asks the application to end.
+class Window final : public QWidget {
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    RequestEnd();
+    event->ignore();
+  }
+};
+
+}  // namespace
+
+class CloseRequestTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  static void initTestCase() { LetCloseRequestsThroughBoxes(); }
+
+  void closeRequestWhileABoxIsOpen() {
+    Window window;
+    QVERIFY(ShowActive(window));
+    const WhenBoxOpens boxes([&](QMessageBox& /*box*/) {
+      QWindowSystemInterface::handleCloseEvent(window.windowHandle());
+    });
+    QTimer::singleShot(0, [] { ShowMessage(QStringLiteral("Вы проиграли. Ваш счет:0")); });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(boxes.Seen(), 1);
+    QVERIFY(VisibleBoxes().isEmpty());
+    QCOMPARE(boxes.Stuck(), 0);
+  }
+};
+
+}  // namespace petlyashka::testing
+
+QTEST_MAIN(petlyashka::testing::CloseRequestTest)
+#include "CloseRequestTest.moc"
