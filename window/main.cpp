@@ -28,7 +28,6 @@ int main(int argc, char* argv[]) {
     // Nothing becomes active by itself without a window manager, and the game
     // points the worm left only once its window is active.
     Form1.activateWindow();
-    petlyashka::UseThemeIconAfterFirstFrame(Form1.windowHandle());
     code = QApplication::exec();
   }
   petlyashka::LeaveDisplayServer(code);
