@@ -1,7 +1,7 @@
 # Thin wrapper: every target first makes sure the Debian packages are there.
 PRESET ?= $(if $(CI),ci,dev)
 
-.PHONY: deps build run test asan test-asan bench deb valgrind lint
+.PHONY: deps build run test asan bench deb valgrind lint
 
 deps:
 	scripts/install-deps test
@@ -25,8 +25,6 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
-
-test-asan: asan
 
 # Release build; prints one table of figures against their goals.
 bench: deps

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The game as a screen reader meets it: a private X server, a private session
 # bus with the accessibility bus on it, the real game with its accessibility
-# bridge on, and reader.py as the screen reader. Arguments: the game, the
-# screen probe, reader.py.
+# bridge on, and reader.py beside this script as the screen reader.
 # shellcheck source=../support/xsession.sh
 source "$(dirname "$0")/../support/xsession.sh"
+needs GAME SCREEN_PROBE
 
-reader=$3
+reader=$(dirname "$0")/reader.py
 
 # Nothing of the caller's desktop may leak in.
 unset AT_SPI_BUS_ADDRESS
@@ -37,7 +37,7 @@ start_buses
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_game
 
-/usr/bin/python3 "$reader" "$probe" "$client_x" "$client_y" >"$work/reader.log" 2>&1 &
+/usr/bin/python3 "$reader" "$SCREEN_PROBE" "$client_x" "$client_y" >"$work/reader.log" 2>&1 &
 started $!
 wait $! || fail "the reader found fault"
 cat "$work/reader.log"

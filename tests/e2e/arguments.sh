@@ -3,19 +3,18 @@
 # itself: started with -reverse and -style windows, the window is laid out
 # as ever, with "Старт" at the left end of the menu bar, and plays as ever.
 source "$(dirname "$0")/../support/xsession.sh"
+needs GAME SCREEN_PROBE
 
 # The game through a stand-in that adds the options; exec keeps its pid.
 with_options=$work/petlyashka-with-options
-printf '#!/bin/sh\nexec "%s" -reverse -style windows "$@"\n' "$game" >"$with_options"
+printf '#!/bin/sh\nexec "%s" -reverse -style windows "$@"\n' "$GAME" >"$with_options"
 chmod +x "$with_options"
-game=$with_options
+GAME=$with_options
 
 start_x
 start_game
-click_start
-await_head 10 "after a click at the left end of the menu bar" 'top == 250'
+start_worm "after a click at the left end of the menu bar"
 
 # "Выход" is still the fifth item counted from the left.
-menu_keys Right Right Right Right Return
-await_game_end
+exit_by_keys
 echo "PASS: arguments"

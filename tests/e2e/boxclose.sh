@@ -4,21 +4,20 @@
 # sits in the middle of the screen, frame and all, with the game window's
 # frame.
 source "$(dirname "$0")/../support/xsession.sh"
+needs GAME SCREEN_PROBE
 
 start_x
 start_openbox
 start_game
-click_start
-await_head 10 "after Start" 'top == 250'
+start_worm
 # Up, then level 5, the fastest: the worm runs into the top border at once.
 xdotool key Up
 menu_keys Right Right Right Down Down Down Down Down Return
 
-await 30 "the lose box" xdotool search --onlyvisible --name '^Petlyashka$'
-box=$(xdotool search --onlyvisible --name '^Petlyashka$' | head -n 1)
+await_window box 30 "$box_title"
 expect_centred "$box" "the lose box"
 expect_fixed_frame "$box" "the lose box"
 
-wmctrl -c 'Петляшка'
+wmctrl -c "$game_title"
 await_game_end
 echo "PASS: boxclose"

@@ -5,6 +5,7 @@
 # 192, 166 and a 632 x 426 client area below the menu bar. A close request
 # from the window manager ends the game with code 0.
 source "$(dirname "$0")/../support/xsession.sh"
+needs GAME SCREEN_PROBE
 
 readonly green='#008000'
 
@@ -27,14 +28,14 @@ read_frame "$window"
 # The green client area fills exactly 632 x 426 pixels below the menu bar.
 for corner in "$client_x $client_y" "$((client_x + 631)) $((client_y + 425))"; do
   read -r x y <<<"$corner"
-  [[ $("$probe" find "$x" "$y" 1 1 "$green") != none ]] || fail "no client area at $x, $y"
+  [[ $("$SCREEN_PROBE" find "$x" "$y" 1 1 "$green") != none ]] || fail "no client area at $x, $y"
 done
 for outside in "$client_x $((client_y - 1))" "$((client_x + 632)) $client_y" \
   "$client_x $((client_y + 426))"; do
   read -r x y <<<"$outside"
-  [[ $("$probe" find "$x" "$y" 1 1 "$green") == none ]] || fail "the client area reaches $x, $y"
+  [[ $("$SCREEN_PROBE" find "$x" "$y" 1 1 "$green") == none ]] || fail "the client area reaches $x, $y"
 done
 
-wmctrl -c 'Петляшка'
+wmctrl -c "$game_title"
 await_game_end
 echo "PASS: desktop"

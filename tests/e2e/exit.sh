@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
 # "Выход" in mid-game: the program ends at once, with no message and code 0.
 source "$(dirname "$0")/../support/xsession.sh"
+needs GAME SCREEN_PROBE
 
 start_x
 start_game
-click_start
-await_head 10 "after Start" 'top == 250'
-
-# "Выход" is the fifth and last item of the menu bar.
-menu_keys Right Right Right Right Return
-await_game_end
+start_worm
+exit_by_keys
 echo "PASS: exit"

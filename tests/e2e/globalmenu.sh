@@ -12,20 +12,18 @@ bus=$DBUS_SESSION_BUS_ADDRESS
 source "$(dirname "$0")/../support/xsession.sh"
 # The harness takes the session bus away; this scenario is about one.
 export DBUS_SESSION_BUS_ADDRESS=$bus
-registrar=$3
+needs GAME SCREEN_PROBE APPMENU_REGISTRAR
 
 # Not a child of this shell, which waits for its children at the end: it
 # ends when the bus does.
-("$registrar" >"$work/registrar.log" 2>&1 &)
+("$APPMENU_REGISTRAR" >"$work/registrar.log" 2>&1 &)
 await 20 "the registrar to own its name" grep -qx ready "$work/registrar.log"
 
 start_x
 start_game
 ((menu_bar_height > 0)) || fail "the window has no menu bar above its client area"
-click_start
-await_head 10 "after Старт" 'top == 250'
-menu_keys Right Right Right Right Return
-await_game_end
+start_worm
+exit_by_keys
 if grep -q RegisterWindow "$work/registrar.log"; then
   fail "the game handed its menu bar to the registrar"
 fi

@@ -4,6 +4,7 @@
 # after the first frame, with the game run from its build folder, where no
 # icon theme knows it.
 source "$(dirname "$0")/../support/xsession.sh"
+needs GAME SCREEN_PROBE
 
 readonly green='#008000'
 readonly sizes='16 24 32 48 64 128 256'
@@ -45,14 +46,13 @@ icon_images() {
 
 start_x
 start_game
-await 20 "the first frame" "$probe" find "$((client_x + client_width / 2))" \
+await 20 "the first frame" "$SCREEN_PROBE" find "$((client_x + client_width / 2))" \
   "$((client_y + client_height / 2))" 1 1 "$green"
 first_frame=${EPOCHREALTIME/./} # in microseconds
 
 # A moving head shows that the game has gone on with its work since the
 # first frame; a second on top leaves time for anything queued behind it.
-click_start
-await_head 10 "after Start" 'top == 250'
+start_worm
 start_left=$left
 await_head 10 "moving" "left != $start_left"
 while ((${EPOCHREALTIME/./} - first_frame < 1000000)); do
@@ -68,6 +68,5 @@ colours=$(awk '{ printf " %s", $3 }' <<<"$pixels_16")
 [[ $(grep '^16x16 ' <<<"$images") == "16x16$colours" ]] ||
   fail "the 16 px icon is not the game's: $(grep '^16x16 ' <<<"$images"), expected$colours"
 
-menu_keys Right Right Right Right Return
-await_game_end
+exit_by_keys
 echo "PASS: icon"

@@ -4,6 +4,7 @@
 # border, the lose box comes up in the middle of the screen captioned with the
 # program's title, Enter dismisses it and the program ends with code 0.
 source "$(dirname "$0")/../support/xsession.sh"
+needs GAME SCREEN_PROBE
 
 readonly lime='#00ff00' teal='#008080'
 
@@ -33,16 +34,15 @@ column=$left
 # Level 4: "Уровень сложности" is the fourth item, its fourth entry "4".
 menu_keys Right Right Right Down Down Down Down Return
 
-await 30 "the lose box" xdotool search --onlyvisible --name '^Petlyashka$'
-box=$(xdotool search --onlyvisible --name '^Petlyashka$' | head -n 1)
+await_window box 30 "$box_title"
 # Stopped at the top border, the head has segment 2 on its cell, which covers
 # it once a food item has been eaten; nothing else lies there.
 cell_shows "$column" 0 "$lime" "$teal" ||
   fail "lost away from the top border: nothing of the worm at $column, 0"
 expect_centred "$box" "the lose box"
-"$probe" grab "$client_x" "$client_y" "$client_width" "$client_height" "$work/before.png"
+"$SCREEN_PROBE" grab "$client_x" "$client_y" "$client_width" "$client_height" "$work/before.png"
 sleep 0.5
-"$probe" grab "$client_x" "$client_y" "$client_width" "$client_height" "$work/after.png"
+"$SCREEN_PROBE" grab "$client_x" "$client_y" "$client_width" "$client_height" "$work/after.png"
 cmp -s "$work/before.png" "$work/after.png" || fail "the board changed while the lose box was open"
 
 xdotool windowfocus --sync "$box" key Return

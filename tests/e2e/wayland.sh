@@ -6,6 +6,7 @@
 # draws its green field, "Старт" starts a game, and "Выход" ends it with
 # code 0.
 source "$(dirname "$0")/../support/xsession.sh"
+needs GAME SCREEN_PROBE
 
 readonly green='#008000' socket=petlyashka-e2e
 
@@ -30,13 +31,13 @@ await 20 "weston" test -S "$XDG_RUNTIME_DIR/$socket"
 
 # No DISPLAY: the game picks Wayland itself.
 echo "Wayland alone"
-launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$game"
+launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
 
 # weston places the window where it likes: the field is the first green
 # block of its size on the screen (the icon in Qt's title bar has green in it
 # too).
 field() {
-  "$probe" find 0 0 1000 740 "$green" "$client_width" "$client_height"
+  "$SCREEN_PROBE" find 0 0 1000 740 "$green" "$client_width" "$client_height"
 }
 field_shown() {
   [[ $(field) != none ]]
@@ -44,7 +45,7 @@ field_shown() {
 await 20 "the green field" field_shown
 read -r client_x client_y < <(field)
 # Drawn by weston, not by a window of the game on the X server.
-if xdotool search --name '^Петляшка$' >/dev/null 2>&1; then
+if xdotool search --name "^$game_title\$" >/dev/null 2>&1; then
   fail "the game opened its window on the X server"
 fi
 
@@ -61,11 +62,10 @@ await_game_end
 
 # Both there, and no platform chosen for it: the X server.
 echo "both servers there"
-launch_game env -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$game"
-await 20 "the window on the X server" xdotool search --onlyvisible --name '^Петляшка$'
-read_geometry "$(xdotool search --onlyvisible --name '^Петляшка$' | head -n 1)"
+launch_game env -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
+await_window window 20 "$game_title"
+read_geometry "$window"
 ((X == 192 && Y == 166)) || fail "the window is at $X, $Y on the X server"
-menu_keys Right Right Right Right Return
-await_game_end
+exit_by_keys
 
 echo "PASS: wayland"

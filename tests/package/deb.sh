@@ -4,12 +4,13 @@
 # temporary folder (never installed), and the unpacked game played under a
 # private Xvfb until "Выход" ends it with code 0.
 #
-#   deb.sh BUILD_DIR SCREEN_PROBE ICON_CHECK
+#   SCREEN_PROBE=... deb.sh BUILD_DIR ICON_CHECK
 build=$1
-icon_check=$3
+icon_check=$2
 # The harness gives $work, removed on exit, and the X session; the game is
 # the unpacked one, set below.
-source "$(dirname "$0")/../support/xsession.sh" '' "$2"
+source "$(dirname "$0")/../support/xsession.sh"
+needs SCREEN_PROBE
 
 readonly id=io.github.petlyashka.Petlyashka
 root=$work/root
@@ -63,23 +64,19 @@ check "the icons" icons "$icon_check" "$root/usr/share/icons/hicolor"
 
 # The unpacked game, finding its icons in the unpacked theme as an
 # installed one finds them in /usr/share.
-game=$root/usr/games/petlyashka
+GAME=$root/usr/games/petlyashka
 export XDG_DATA_DIRS=$root/usr/share:/usr/share
 start_x
 start_game
 for corner in "$client_x $client_y" "$((client_x + client_width - 1)) $((client_y + client_height - 1))"; do
   # shellcheck disable=SC2086 # two coordinates
-  [[ $("$probe" find $corner 1 1 '#008000') != none ]] || fail "no green field at $corner"
+  [[ $("$SCREEN_PROBE" find $corner 1 1 '#008000') != none ]] || fail "no green field at $corner"
 done
 [[ $(xprop -id "$window" WM_CLASS) == *'"petlyashka", "petlyashka"' ]] ||
   fail "WM_CLASS does not match the entry's StartupWMClass: $(xprop -id "$window" WM_CLASS)"
 icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)")
 [[ $icons == *'Icon (16 x 16)'* && $icons == *'Icon (24 x 24)'* ]] ||
   fail "the window has no 16 and 24 px icons: ${icons//$'\n'/, }"
-click_start
-await_head 10 "after Start" 'top == 250'
-
-# "Выход" is the fifth and last item of the menu bar.
-menu_keys Right Right Right Right Return
-await_game_end
+start_worm
+exit_by_keys
 echo "PASS: package"

@@ -1,9 +1,15 @@
 # shellcheck shell=bash
 # Shared by every test that runs the real game on an X server (end-to-end,
-# accessibility, package, screenshot): a private X server, with a window
-# manager when asked for, the real game on it, a look at its pixels, and
-# patient waiting that gives up at once when the game has died.
-# Sourced with the game's and the screen probe's paths as $1 and $2.
+# accessibility, package, screenshot, memcheck): a private X server, with a
+# window manager when asked for, the real game on it, a look at its pixels,
+# and patient waiting that gives up at once when the game has died.
+#
+# The programs a scenario drives come by name, from ctest's environment or
+# from the caller, and each scenario says which it needs (needs GAME ...):
+#   GAME               the game
+#   SCREEN_PROBE       looks at the screen's pixels (screen-probe)
+#   APPMENU_REGISTRAR  a stand-in for a global-menu service (appmenu-registrar)
+#   CURSOR_PROBE       the pointer as the X server shows it (cursor-probe)
 #
 # E2E_WM=openbox in the environment makes start_x start openbox on the
 # server as well; start_openbox does it for a scenario that always wants it.
@@ -14,8 +20,6 @@
 set -Eeuo pipefail
 trap 'fail "${BASH_SOURCE[0]##*/} line $LINENO: \"$BASH_COMMAND\" failed"' ERR
 
-game=$1
-probe=$2
 work=$(mktemp -d)
 export LC_ALL=C.UTF-8 # the window's caption is matched in UTF-8
 export QT_QPA_PLATFORM=xcb
@@ -26,11 +30,17 @@ unset WAYLAND_DISPLAY SESSION_MANAGER
 # of waiting on one, as on a CI machine.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 
+# The game window's caption, and the message boxes': the application's title,
+# which is the file name the game was started from.
+readonly game_title='Петляшка' box_title='petlyashka'
 readonly client_width=632 client_height=426
 # Every server started here, in start order; cleanup stops them in reverse,
 # after the game.
 pids=()
 game_pid=''
+# The game's output. A caller that keeps it after the run puts it elsewhere,
+# and shows it itself on a failure (show_own_logs).
+game_log=$work/game.log
 
 # Stops the game and every server started here and removes the work folder.
 # It runs on any exit and must not stop half-way, so nothing in it may fail.
@@ -76,10 +86,15 @@ started() {
   pids+=("$1")
 }
 
+# A caller with logs of its own outside the work folder defines
+# show_own_logs; they come before the work folder's.
 show_logs() {
   local log
   if [[ -s $work/game.rc ]]; then
     echo "--- the game ended with code $(<"$work/game.rc")" >&2
+  fi
+  if declare -F show_own_logs >/dev/null; then
+    show_own_logs
   fi
   for log in "$work"/*.log; do
     [[ -s $log ]] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
@@ -92,6 +107,16 @@ fail() {
   echo "FAIL: $*" >&2
   show_logs
   exit 1
+}
+
+# needs NAME...: each names a program this scenario runs, which must be there.
+needs() {
+  local name
+  for name in "$@"; do
+    [[ -n ${!name:-} ]] ||
+      fail "$name is not set: the path of the program, given by ctest or the caller"
+    [[ -x ${!name} ]] || fail "$name is ${!name}, which is not a program"
+  done
 }
 
 # The game has ended, when it was started.
@@ -128,9 +153,12 @@ attempt() {
 
 start_x() {
   # -displayfd lets the server take a free display itself: no race with
-  # other servers on this machine. Its output goes to its log, never to the
-  # test's own pipe, which would keep the test runner waiting on it.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+  # other servers on this machine. -noreset: a server resets when its last
+  # client leaves, and the readiness probe below is one that leaves, so a
+  # game connecting then lands in the reset and dies (SIGPIPE in xcb_connect,
+  # or no display at all). Its output goes to its log, never to the test's
+  # own pipe, which would keep the test runner waiting on it.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
     3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
   started $!
   await 20 "the X server" test -s "$work/display"
@@ -164,7 +192,7 @@ wm_running() {
 launch_game() {
   rm -f "$work/game.pid" "$work/game.rc"
   (
-    "$@" </dev/null >"$work/game.log" 2>&1 &
+    "$@" </dev/null >"$game_log" 2>&1 &
     echo $! >"$work/game.pid"
     code=0
     wait $! || code=$?
@@ -177,9 +205,15 @@ launch_game() {
 
 # Starts the game and finds its window and client area on screen.
 start_game() {
-  launch_game "$game"
-  await 20 "the window \"Петляшка\"" xdotool search --onlyvisible --name '^Петляшка$'
-  window=$(xdotool search --onlyvisible --name '^Петляшка$' | head -n 1)
+  launch_game "$GAME"
+  find_game_window 20
+}
+
+# find_game_window SECONDS: waits for the window of the game launched and
+# finds it and its client area on screen.
+find_game_window() {
+  window=''
+  await_window window "$1" "$game_title"
   read_geometry "$window"
   ((WIDTH == client_width)) || fail "window is $WIDTH wide"
   window_x=$X
@@ -188,6 +222,28 @@ start_game() {
   client_x=$X
   client_y=$((Y + HEIGHT - client_height))
   menu_bar_height=$((client_y - Y))
+}
+
+# window_titled TITLE: the first window on screen captioned exactly TITLE.
+# xdotool's own match ignores case, and the case of a title is the game's.
+window_titled() {
+  local id
+  for id in $(timeout 10 xdotool search --onlyvisible --name "^$1\$"); do
+    if [[ $(timeout 10 xdotool getwindowname "$id") == "$1" ]]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# await_window VAR SECONDS TITLE: waits for a window captioned TITLE and
+# leaves its id in VAR.
+await_window() {
+  local id
+  await "$2" "the window \"$3\"" window_titled "$3"
+  id=$(window_titled "$3") || fail "the window \"$3\" went away"
+  printf -v "$1" '%s' "$id"
 }
 
 # read_geometry WINDOW: X, Y, WIDTH and HEIGHT of the window's inside, on the
@@ -256,7 +312,7 @@ expect_centred() {
 # is seen (before Start, or with a piece drawn over the head).
 head_at() {
   local found x y
-  found=$("$probe" find "$client_x" "$client_y" "$client_width" "$client_height" '#00ff00')
+  found=$("$SCREEN_PROBE" find "$client_x" "$client_y" "$client_width" "$client_height" '#00ff00')
   if [[ $found == none ]]; then
     echo none
     return
@@ -293,7 +349,7 @@ cell_shows() {
   local x=$((client_x + $1 + 1)) y=$((client_y + $2 + 1)) colour
   shift 2
   for colour in "$@"; do
-    [[ $("$probe" find "$x" "$y" 8 8 "$colour") != none ]] && return 0
+    [[ $("$SCREEN_PROBE" find "$x" "$y" 8 8 "$colour") != none ]] && return 0
   done
   return 1
 }
@@ -301,6 +357,12 @@ cell_shows() {
 click_start() {
   # "Старт" is the menu bar's first item, at its left end.
   xdotool mousemove --sync "$((window_x + 14))" "$((window_y + menu_bar_height / 2))" click 1
+}
+
+# start_worm [WHAT]: "Старт" clicked, the head is seen on its start row.
+start_worm() {
+  click_start
+  await_head 10 "${1:-after Start}" 'top == 250'
 }
 
 # A lone Alt tap gives the menu bar the keyboard, "Старт" highlighted.
@@ -319,7 +381,14 @@ await_game_end() {
   local code
   code=$(<"$work/game.rc")
   ((code == 0)) || fail "the game ended with code $code"
-  if xdotool search --onlyvisible --name 'Петляшка|Petlyashka' >/dev/null 2>&1; then
+  if xdotool search --onlyvisible --name "$game_title|$box_title" >/dev/null 2>&1; then
     fail "a window is still on screen after the end"
   fi
+}
+
+# exit_by_keys: "Выход", the fifth and last item of the menu bar, chosen by
+# keys; the game ends with code 0 and leaves nothing on screen.
+exit_by_keys() {
+  menu_keys Right Right Right Right Return
+  await_game_end
 }

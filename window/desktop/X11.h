@@ -7,8 +7,9 @@
 
 namespace petlyashka::x11 {
 
-// The few X11 requests that Qt does not make the way the game needs them.
-// Every call is a no-op, or answers "nothing", away from Qt's xcb platform.
+// The few X11 requests that Qt does not make the way the game needs them,
+// over the application's own connection. Away from Qt's xcb platform there is
+// no connection: callers ask Connection() first and do nothing without one.
 
 // The application's own connection, or nullptr on any other platform.
 xcb_connection_t* Connection();
