@@ -6,10 +6,12 @@
 #include "DisplayServer.h"
 #include "GameIcon.h"
 #include "Unit1.h"
+#include "WholeScale.h"
 #include "WindowFrame.h"
 
 int main(int argc, char* argv[]) {
   petlyashka::ChooseDisplayServer();
+  petlyashka::ChooseWholeScale();
   // The game reads no command line, but QApplication would: -reverse would
   // mirror the menu bar and -style restyle it. Qt gets the program's path
   // alone, which the application's title is made from.
@@ -23,9 +25,9 @@ int main(int argc, char* argv[]) {
   {
     petlyashka::TForm1 Form1;
     petlyashka::AskForFixedFrame(Form1);
-    // Only now that AskForFixedFrame has made the native window: Qt sends the
-    // icon of a window it makes twice over, and the seven sizes are 360 KB.
-    // This way they go to the X server once, still before the window maps.
+    // Only now that the form has its native window: Qt sends the icon of a
+    // window it makes twice over, and the seven sizes are 360 KB. This way
+    // they go to the X server once, still before the window maps.
     QApplication::setWindowIcon(petlyashka::PaintedIcon());
     Form1.show();
     // Nothing becomes active by itself without a window manager, and the game
