@@ -1,5 +1,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +28,11 @@
 // the field turns the field's green. The server runs without a window
 // manager and with a black root, and Qt maps its window without a background,
 // so the pixel changes only when the first frame has been drawn.
+//
+// "Settled" is the last time within the first second that anything was drawn
+// on the screen at all, as the server's damage reports on the root window
+// show it: whatever a program still paints after its first frame (a second
+// layout, a late style or icon) moves it, while the first frame does not.
 
 namespace petlyashka::bench {
 namespace {
@@ -39,13 +45,63 @@ constexpr int kProbeY = 166 + 250;  // below any menu bar, inside the field
 constexpr unsigned long kFieldGreen = 0x008000;
 constexpr auto kPollEvery = std::chrono::microseconds(250);
 constexpr auto kGiveUpAfter = std::chrono::seconds(30);
-constexpr auto kSettle = std::chrono::milliseconds(300);  // let start-up finish its allocations
+// Start-up is watched this long; the peak memory is read when it is over.
+constexpr auto kWatch = std::chrono::seconds(1);
 constexpr int kRuns = 15;
 
 struct DisplayCloser {
   void operator()(Display* display) const { XCloseDisplay(display); }
 };
 using DisplayHandle = std::unique_ptr<Display, DisplayCloser>;
+
+// Every drawing on the screen, reported once per batch: the report re-arms
+// when the bench takes the damage away.
+class ScreenDamage {
+ public:
+  explicit ScreenDamage(Display* display) : display_(display) {
+    int error = 0;
+    if (XDamageQueryExtension(display, &eventBase_, &error) != 0) {
+      damage_ = XDamageCreate(display, DefaultRootWindow(display), XDamageReportNonEmpty);
+    }
+  }
+  ScreenDamage(const ScreenDamage&) = delete;
+  ScreenDamage& operator=(const ScreenDamage&) = delete;
+  ScreenDamage(ScreenDamage&&) = delete;
+  ScreenDamage& operator=(ScreenDamage&&) = delete;
+  ~ScreenDamage() {
+    if (damage_ != 0) {
+      XDamageDestroy(display_, damage_);
+    }
+  }
+
+  [[nodiscard]] bool Available() const { return damage_ != 0; }
+
+  // Forgets what was drawn so far.
+  void Clear() {
+    XSync(display_, False);
+    while (Drawn()) {
+    }
+  }
+
+  // Whether anything was drawn since the last call.
+  bool Drawn() {
+    bool drawn = false;
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      drawn = drawn || event.type == eventBase_ + XDamageNotify;
+    }
+    if (drawn) {
+      XDamageSubtract(display_, damage_, None, None);
+    }
+    return drawn;
+  }
+
+ private:
+  Display* display_;
+  int eventBase_ = 0;
+  Damage damage_ = 0;
+};
 
 unsigned long ProbePixel(Display* display) {
   XImage* image =
@@ -58,30 +114,58 @@ unsigned long ProbePixel(Display* display) {
   return pixel;
 }
 
-bool WaitForPixel(Display* display, bool green, pid_t child) {
+bool ScreenClear(Display* display) {
   const auto deadline = Clock::now() + kGiveUpAfter;
-  while (Clock::now() < deadline) {
-    if ((ProbePixel(display) == kFieldGreen) == green) {
-      return true;
-    }
-    if (child > 0 && waitpid(child, nullptr, WNOHANG) == child) {
-      return false;  // it ended before it showed anything
+  while (ProbePixel(display) == kFieldGreen) {
+    if (Clock::now() > deadline) {
+      return false;
     }
     std::this_thread::sleep_for(kPollEvery);
   }
-  return false;
+  return true;
 }
 
 struct Run {
-  double startupMs;
+  double firstFrameMs;
+  double settledMs;
+  double paints;  // damage reports in the first second
   double peakRssMiB;
 };
 
-std::optional<Run> Measure(Display* display, const std::string& program) {
-  if (!WaitForPixel(display, false, 0)) {
+// Watches the screen from the start for kWatch: when the field first shows
+// green, and when the last paint came.
+struct Watch {
+  std::optional<double> firstFrameMs;
+  double settledMs = 0;
+  int paints = 0;
+};
+
+Watch WatchStartUp(Display* display, ScreenDamage& damage, Clock::time_point started, pid_t child) {
+  Watch watch;
+  while (Clock::now() - started < kWatch || !watch.firstFrameMs) {
+    const Milliseconds now = Clock::now() - started;
+    if (damage.Drawn()) {
+      watch.settledMs = now.count();
+      ++watch.paints;
+    }
+    if (!watch.firstFrameMs && ProbePixel(display) == kFieldGreen) {
+      watch.firstFrameMs = now.count();
+    }
+    if (!watch.firstFrameMs &&
+        (Clock::now() - started > kGiveUpAfter || waitpid(child, nullptr, WNOHANG) == child)) {
+      break;  // it ended, or gave up, before it showed anything
+    }
+    std::this_thread::sleep_for(kPollEvery);
+  }
+  return watch;
+}
+
+std::optional<Run> Measure(Display* display, ScreenDamage& damage, const std::string& program) {
+  if (!ScreenClear(display)) {
     std::cerr << "startup_bench: the screen is not clear before " << program << '\n';
     return std::nullopt;
   }
+  damage.Clear();
   std::string name = program;
   const std::array<char*, 2> arguments{name.data(), nullptr};
   const auto started = Clock::now();
@@ -93,33 +177,38 @@ std::optional<Run> Measure(Display* display, const std::string& program) {
   if (child < 0) {
     return std::nullopt;
   }
-  const bool shown = WaitForPixel(display, true, child);
-  const Milliseconds startup = Clock::now() - started;
-  if (shown) {
-    std::this_thread::sleep_for(kSettle);
-    kill(child, SIGTERM);
-  }
+  const Watch watch = WatchStartUp(display, damage, started, child);
+  kill(child, SIGTERM);
   int status = 0;
   rusage usage{};
   while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
   }
-  if (!shown) {
+  if (!watch.firstFrameMs) {
     std::cerr << "startup_bench: " << program << " showed no frame (status " << status << ")\n";
     return std::nullopt;
   }
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access): glibc declares it in a union
-  return Run{startup.count(), static_cast<double>(usage.ru_maxrss) / 1024.0};
+  const double peakRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  return Run{*watch.firstFrameMs, watch.settledMs, static_cast<double>(watch.paints), peakRssMiB};
 }
 
 struct Series {
-  std::vector<double> startupMs;
+  std::vector<double> firstFrameMs;
+  std::vector<double> settledMs;
+  std::vector<double> paints;
   std::vector<double> peakRssMiB;
 
   void Add(const Run& run) {
-    startupMs.push_back(run.startupMs);
+    firstFrameMs.push_back(run.firstFrameMs);
+    settledMs.push_back(run.settledMs);
+    paints.push_back(run.paints);
     peakRssMiB.push_back(run.peakRssMiB);
   }
 };
+
+double Median(const std::vector<double>& samples) {
+  return Percentile(samples, 0.5);
+}
 
 }  // namespace
 }  // namespace petlyashka::bench
@@ -136,11 +225,16 @@ int main(int argc, char* argv[]) {
     std::cerr << "startup_bench: no X display\n";
     return 2;
   }
+  ScreenDamage damage(display.get());
+  if (!damage.Available()) {
+    std::cerr << "startup_bench: the X server has no damage extension\n";
+    return 2;
+  }
   const std::string game = arguments[1];
   const std::string baseline = arguments[2];
 
   // One unmeasured start of each fills the page cache and the font caches.
-  if (!Measure(display.get(), game) || !Measure(display.get(), baseline)) {
+  if (!Measure(display.get(), damage, game) || !Measure(display.get(), damage, baseline)) {
     return 1;
   }
   Series ofGame;
@@ -149,7 +243,7 @@ int main(int argc, char* argv[]) {
     // Alternate which goes first, so neither always follows the other.
     const bool gameFirst = i % 2 == 0;
     for (const bool isGame : {gameFirst, !gameFirst}) {
-      const auto run = Measure(display.get(), isGame ? game : baseline);
+      const auto run = Measure(display.get(), damage, isGame ? game : baseline);
       if (!run) {
         return 1;
       }
@@ -157,14 +251,21 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  const double baseStartup = Percentile(ofBaseline.startupMs, 0.5);
-  const double baseRss = Percentile(ofBaseline.peakRssMiB, 0.5);
   const std::string runs = " (median of " + std::to_string(kRuns) + ")";
-  PrintRow("start-up: empty Qt window" + runs, Goal::Info, 0, baseStartup, "ms");
-  PrintRow("start-up to first frame" + runs, Goal::AtMost, 1.15 * baseStartup,
-           Percentile(ofGame.startupMs, 0.5), "ms", 1, " (1.15 x empty)");
+  const double baseFirst = Median(ofBaseline.firstFrameMs);
+  PrintRow("start-up to first frame: empty Qt window" + runs, Goal::Info, 0, baseFirst, "ms");
+  PrintRow("start-up to first frame" + runs, Goal::AtMost, 1.15 * baseFirst,
+           Median(ofGame.firstFrameMs), "ms", 1, " (1.15 x empty)");
+  const double baseSettled = Median(ofBaseline.settledMs);
+  PrintRow("start-up settled, last paint in 1 s: empty Qt window" + runs, Goal::Info, 0,
+           baseSettled, "ms");
+  PrintRow("start-up settled, last paint in 1 s" + runs, Goal::AtMost, 1.10 * baseSettled,
+           Median(ofGame.settledMs), "ms", 1, " (1.10 x empty)");
+  PrintRow("paints in 1 s: empty Qt window", Goal::Info, 0, Median(ofBaseline.paints), "", 0);
+  PrintRow("paints in 1 s", Goal::Info, 0, Median(ofGame.paints), "", 0);
+  const double baseRss = Median(ofBaseline.peakRssMiB);
   PrintRow("peak RSS: empty Qt window", Goal::Info, 0, baseRss, "MiB");
-  PrintRow("peak RSS", Goal::AtMost, baseRss + 2, Percentile(ofGame.peakRssMiB, 0.5), "MiB", 1,
-           " (empty + 2)");
+  PrintRow("peak RSS", Goal::AtMost, baseRss + 1, Median(ofGame.peakRssMiB), "MiB", 1,
+           " (empty + 1)");
   return 0;
 }

@@ -1,12 +1,7 @@
 #include "GameIcon.h"
 
-#include <QEvent>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QString>
-#include <QTimer>
-#include <QWindow>
 #include <algorithm>
 
 #include "Colours.h"
@@ -58,45 +53,13 @@ QImage PaintIcon(int size) {
 }
 
 QIcon PaintedIcon() {
-  // Up to 64 px: the window manager gets every size in one property, and the
-  // larger ones would add milliseconds to the start-up. The theme's icon,
-  // swapped in later, has them all.
+  // Every size the installed icons have, each drawn for its size: a window
+  // manager that shows a size we lack scales one, and a scaled icon looks soft.
   QIcon painted;
   for (const int size : kIconSizes) {
-    if (size <= 64) {
-      painted.addPixmap(QPixmap::fromImage(PaintIcon(size)));
-    }
+    painted.addPixmap(QPixmap::fromImage(PaintIcon(size)));
   }
   return painted;
-}
-
-namespace {
-
-class ThemeIconOnFirstExpose final : public QObject {
- public:
-  using QObject::QObject;
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose) {
-      watched->removeEventFilter(this);
-      // The window draws its frame while it handles this very event; the
-      // search is queued behind it.
-      // With no icon of the game in the theme, as when it runs from its build
-      // folder or from a prefix the theme does not search, the painted one
-      // it already has stays.
-      QTimer::singleShot(0, this, [this] {
-        QGuiApplication::setWindowIcon(QIcon::fromTheme(kDesktopId, QGuiApplication::windowIcon()));
-        deleteLater();
-      });
-    }
-    return false;
-  }
-};
-
-}  // namespace
-
-void UseThemeIconAfterFirstFrame(QWindow* window) {
-  window->installEventFilter(new ThemeIconOnFirstExpose(window));
 }
 
 }  // namespace petlyashka

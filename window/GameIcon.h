@@ -8,8 +8,6 @@
 #include <array>
 #include <vector>
 
-class QWindow;
-
 namespace petlyashka {
 
 // The name the desktop entry, the AppStream data and the icons carry.
@@ -32,12 +30,10 @@ struct IconSquare {
 std::vector<IconSquare> IconSquares(int size);
 QImage PaintIcon(int size);
 
-// The icon as painted here, the window's own until the theme has been asked.
+// The window's icon at every size of kIconSizes. It is the installed icon's
+// very image, so the window needs no look-up in the icon theme: desktops
+// that know the game find the theme's icon through its desktop entry, and
+// the others show this one.
 QIcon PaintedIcon();
-
-// Searching the icon theme takes longer than the rest of start-up, so the
-// window starts with the painted icon, and the application's icon becomes
-// the theme's once the window has drawn its first frame.
-void UseThemeIconAfterFirstFrame(QWindow* window);
 
 }  // namespace petlyashka

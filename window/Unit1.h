@@ -77,6 +77,10 @@ class TForm1 final : public QMainWindow, private GameHost {
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The form shows no focus of its own, so a change of focus leaves it as it
+  // is: QWidget would repaint it, menu bar and all, each time it is activated.
+  void focusInEvent(QFocusEvent* /*event*/) override {}
+  void focusOutEvent(QFocusEvent* /*event*/) override {}
 
  private:
   void SwitchTimerOn() override;

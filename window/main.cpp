@@ -20,17 +20,19 @@ int main(int argc, char* argv[]) {
   QApplication app(qtArgc, qtArgv.data());
   // Ties the window to its desktop entry, so task bars show its name and icon.
   QGuiApplication::setDesktopFileName(petlyashka::kDesktopId);
-  QApplication::setWindowIcon(petlyashka::PaintedIcon());
   petlyashka::LetCloseRequestsThroughBoxes();
   int code = 0;
   {
     petlyashka::TForm1 Form1;
     petlyashka::AskForFixedFrame(Form1);
+    // Only now that the form has its native window: Qt sends the icon of a
+    // window it makes twice over, and the seven sizes are 360 KB. This way
+    // they go to the X server once, still before the window maps.
+    QApplication::setWindowIcon(petlyashka::PaintedIcon());
     Form1.show();
     // Nothing becomes active by itself without a window manager, and the game
     // points the worm left only once its window is active.
     Form1.activateWindow();
-    petlyashka::UseThemeIconAfterFirstFrame(Form1.windowHandle());
     code = QApplication::exec();
   }
   petlyashka::LeaveDisplayServer(code);
