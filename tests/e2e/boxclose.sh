@@ -46,14 +46,6 @@ start_worm
 xdotool key Up
 menu_keys Right Right Right Down Down Down Down Down Return
 
-start_x
-start_wm
-start_game
-start_worm
-# Up, then level 5, the fastest: the worm runs into the top border at once.
-xdotool key Up
-menu_keys Right Right Right Down Down Down Down Down Return
-
 await_window box 30 "$box_title"
 owner=$(window_property "$box" WM_TRANSIENT_FOR)
 [[ $owner == "window id # $(printf '0x%x' "$window")" ]] ||

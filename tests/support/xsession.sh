@@ -172,8 +172,13 @@ start_x() {
   [[ -z ${E2E_WM:-} ]] || start_wm
 }
 
-# Starts the window manager that E2E_WM names, openbox when it names none.
+# Starts the window manager that E2E_WM names, openbox when it names none;
+# once only, as start_x may have started it already. A second KWin would
+# --replace the first, and the windows it managed go through being unmanaged
+# and managed anew, clicks lost on the way.
 start_wm() {
+  [[ -z ${wm_started:-} ]] || return 0
+  wm_started=1
   case ${E2E_WM:-openbox} in
     openbox) start_openbox ;;
     kwin) start_kwin ;;
