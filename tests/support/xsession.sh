@@ -144,6 +144,16 @@ await() {
   done
 }
 
+# holds SECONDS COMMAND...: COMMAND succeeds at every look for that long.
+holds() {
+  local deadline=$((SECONDS + $1))
+  shift
+  while ((SECONDS < deadline)); do
+    "$@" || return 1
+    sleep 0.1
+  done
+}
+
 # attempt COMMAND...: one try, which a server that stopped answering cannot
 # hold up for long.
 attempt() {
@@ -247,6 +257,18 @@ field_shown() {
 await_field() {
   await 20 "the green field" field_shown
   read -r client_x client_y < <(field)
+}
+
+# Qt's own title bar on weston (its bradient decoration), from the field
+# found by await_field: title_bar_y is a line through it, 30 px above the menu
+# bar; title_bar_button_x N the middle of its Nth button from the right (1
+# close, 2 maximise, 3 minimise), 18 px wide and 5 apart, the last 8 px from
+# the frame's right edge, which is 3 px right of the field.
+title_bar_y() {
+  echo "$((client_y - 40))"
+}
+title_bar_button_x() {
+  echo "$((client_x + client_width + 3 - 8 - 9 - ($1 - 1) * 23))"
 }
 
 # launch_game COMMAND...: runs the game, its output to its log, and keeps its
