@@ -23,14 +23,7 @@ box_wide_enough() {
   [[ $("$SCREEN_PROBE" find "$client_x" "$client_y" "$client_width" "$client_height" "$box_colour" 240 3) != none ]]
 }
 
-start_x
-start_weston
-launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
-await_field
-# The pointer comes from outside weston's window: weston follows it only from
-# then on. "Старт" is right above the field's left end.
-xdotool mousemove --sync 1010 750 mousemove --sync "$((client_x + 14))" "$((client_y - 10))" click 1
-await_head 10 "after Start" 'top == 250'
+start_worm_on_weston
 
 # Up, then level 5, the fastest: the worm runs into the top border at once.
 xdotool key Up

@@ -14,14 +14,7 @@ field_in_place() {
   [[ $(field) == "$client_x $client_y" ]]
 }
 
-start_x
-start_weston
-launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
-await_field
-# The pointer comes from outside weston's window: weston follows it only from
-# then on. "Старт" is right above the field's left end.
-xdotool mousemove --sync 1010 750 mousemove --sync "$((client_x + 14))" "$((client_y - 10))" click 1
-await_head 10 "after Start" 'top == 250'
+start_worm_on_weston
 start_left=$left
 
 xdotool mousemove --sync "$(title_bar_button_x 2)" "$(title_bar_y)" click 1

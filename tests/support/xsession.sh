@@ -259,6 +259,19 @@ await_field() {
   read -r client_x client_y < <(field)
 }
 
+# weston with no X server for the game, the game on it and its field found,
+# and a worm started from "Старт".
+start_worm_on_weston() {
+  start_x
+  start_weston
+  launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
+  await_field
+  # The pointer comes from outside weston's window: weston follows it only
+  # from then on. "Старт" is right above the field's left end.
+  xdotool mousemove --sync 1010 750 mousemove --sync "$((client_x + 14))" "$((client_y - 10))" click 1
+  await_head 10 "after Start" 'top == 250'
+}
+
 # Qt's own title bar on weston (its bradient decoration), from the field
 # found by await_field: title_bar_y is a line through it, 30 px above the menu
 # bar; title_bar_button_x N the middle of its Nth button from the right (1
