@@ -23,24 +23,7 @@ box_wide_enough() {
   [[ $("$SCREEN_PROBE" find "$client_x" "$client_y" "$client_width" "$client_height" "$box_colour" 240 3) != none ]]
 }
 
-# holds SECONDS COMMAND...: COMMAND succeeds at every look for that long.
-holds() {
-  local deadline=$((SECONDS + $1))
-  shift
-  while ((SECONDS < deadline)); do
-    "$@" || return 1
-    sleep 0.1
-  done
-}
-
-start_x
-start_weston
-launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
-await_field
-# The pointer comes from outside weston's window: weston follows it only from
-# then on. "Старт" is right above the field's left end.
-xdotool mousemove --sync 1010 750 mousemove --sync "$((client_x + 14))" "$((client_y - 10))" click 1
-await_head 10 "after Start" 'top == 250'
+start_worm_on_weston
 
 # Up, then level 5, the fastest: the worm runs into the top border at once.
 xdotool key Up
@@ -48,14 +31,10 @@ xdotool key --delay 150 F10 Right Right Right Down Down Down Down Down Return
 await 30 "the lose box above the game window" box_over_field
 box_wide_enough || fail "the lose box is too narrow for its caption in Qt's title bar"
 
-# Qt's title bar: 30 px above the menu bar, its buttons 18 px wide, 5 apart,
-# the last 8 px from the frame's right edge, 3 px right of the field.
-title_y=$((client_y - 40))
-right=$((client_x + client_width + 3))
-
-xdotool mousemove --sync "$((client_x + 100))" "$title_y" click 1
+xdotool mousemove --sync "$((client_x + 100))" "$(title_bar_y)" click 1
 holds 3 box_over_field || fail "a click on the game window's title bar hid the lose box"
 
-xdotool mousemove --sync "$((right - 8 - 9))" "$title_y" click 1
+# Its close button.
+xdotool mousemove --sync "$(title_bar_button_x 1)" "$(title_bar_y)" click 1
 await_game_end
 echo "PASS: waylandbox"

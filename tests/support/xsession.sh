@@ -144,6 +144,16 @@ await() {
   done
 }
 
+# holds SECONDS COMMAND...: COMMAND succeeds at every look for that long.
+holds() {
+  local deadline=$((SECONDS + $1))
+  shift
+  while ((SECONDS < deadline)); do
+    "$@" || return 1
+    sleep 0.1
+  done
+}
+
 # attempt COMMAND...: one try, which a server that stopped answering cannot
 # hold up for long.
 attempt() {
@@ -252,6 +262,31 @@ field_shown() {
 await_field() {
   await 20 "the green field" field_shown
   read -r client_x client_y < <(field)
+}
+
+# weston with no X server for the game, the game on it and its field found,
+# and a worm started from "Старт".
+start_worm_on_weston() {
+  start_x
+  start_weston
+  launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
+  await_field
+  # The pointer comes from outside weston's window: weston follows it only
+  # from then on. "Старт" is right above the field's left end.
+  xdotool mousemove --sync 1010 750 mousemove --sync "$((client_x + 14))" "$((client_y - 10))" click 1
+  await_head 10 "after Start" 'top == 250'
+}
+
+# Qt's own title bar on weston (its bradient decoration), from the field
+# found by await_field: title_bar_y is a line through it, 30 px above the menu
+# bar; title_bar_button_x N the middle of its Nth button from the right (1
+# close, 2 maximise, 3 minimise), 18 px wide and 5 apart, the last 8 px from
+# the frame's right edge, which is 3 px right of the field.
+title_bar_y() {
+  echo "$((client_y - 40))"
+}
+title_bar_button_x() {
+  echo "$((client_x + client_width + 3 - 8 - 9 - ($1 - 1) * 23))"
 }
 
 # launch_game COMMAND...: runs the game, its output to its log, and keeps its

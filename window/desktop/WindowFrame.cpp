@@ -13,6 +13,7 @@
 #include <thread>
 #include <utility>
 
+#include "NoMaximise.h"
 #include "X11.h"
 
 namespace petlyashka {
@@ -92,6 +93,8 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
 void AskForFixedFrame(QWidget& window) {
   xcb_connection_t* connection = x11::Connection();
   if (connection == nullptr) {
+    // No window manager to ask: Qt draws the frame itself.
+    RefuseMaximise(window);
     return;
   }
   const xcb_atom_t hints = x11::Atom(connection, "_MOTIF_WM_HINTS");

@@ -14,9 +14,10 @@ namespace petlyashka {
 
 // Asks the window manager for a title bar and a thin border, and for no
 // function but moving and closing: no minimise, maximise or resize. Qt asks
-// only for functions, and leaves the buttons to the window manager. To take
-// effect it must come before the window is first shown; it makes the native
-// window if there is none yet.
+// only for functions, and leaves the buttons to the window manager. On
+// Wayland, where Qt draws the frame and its buttons, a maximise is refused
+// instead. To take effect it must come before the window is first shown; it
+// makes the native window if there is none yet.
 void AskForFixedFrame(QWidget& window);
 
 // The frame the window manager will put round the window, in the screen's
