@@ -227,10 +227,10 @@ find_game_window() {
 # window_titled TITLE: the first window on screen captioned exactly TITLE.
 # xdotool's own match ignores case, and the case of a title is the game's.
 window_titled() {
-  local id
-  for id in $(timeout 10 xdotool search --onlyvisible --name "^$1\$"); do
-    if [[ $(timeout 10 xdotool getwindowname "$id") == "$1" ]]; then
-      echo "$id"
+  local candidate
+  for candidate in $(timeout 10 xdotool search --onlyvisible --name "^$1\$"); do
+    if [[ $(timeout 10 xdotool getwindowname "$candidate") == "$1" ]]; then
+      echo "$candidate"
       return 0
     fi
   done
@@ -240,10 +240,10 @@ window_titled() {
 # await_window VAR SECONDS TITLE: waits for a window captioned TITLE and
 # leaves its id in VAR.
 await_window() {
-  local id
+  local found
   await "$2" "the window \"$3\"" window_titled "$3"
-  id=$(window_titled "$3") || fail "the window \"$3\" went away"
-  printf -v "$1" '%s' "$id"
+  found=$(window_titled "$3") || fail "the window \"$3\" went away"
+  printf -v "$1" '%s' "$found"
 }
 
 # read_geometry WINDOW: X, Y, WIDTH and HEIGHT of the window's inside, on the
