@@ -33,8 +33,12 @@ bench: deps
 	bench/run build/release
 
 # The Debian package from a hardened Release build, in build/deb; then its
-# test: lintian, the validators, and the unpacked game played under Xvfb.
-deb: deps
+# test: lintian, the validators, the unpacked game played under Xvfb and
+# Wayland, the README's install lines, and a second build at another path
+# that must give the same bytes. It installs what building and checking the
+# package needs (scripts/install-deps deb), not the whole test tool set.
+deb:
+	scripts/install-deps deb
 	cmake --preset deb
 	cmake --build --preset deb
 	cpack --preset deb

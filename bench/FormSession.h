@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "ShowActive.h"
 #include "Steering.h"
 #include "Unit1.h"
 
@@ -18,7 +19,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 // drive under the offscreen platform.
 class FormSession {
  public:
-  FormSession(int& argc, char** argv) : app_(argc, argv), ready_(ShowActive(form_)) {}
+  FormSession(int& argc, char** argv) : app_(argc, argv), ready_(testing::ShowActive(form_)) {}
 
   [[nodiscard]] bool Ready() const { return ready_; }
   TForm1& Form() { return form_; }
@@ -39,12 +40,6 @@ class FormSession {
   }
 
  private:
-  static bool ShowActive(TForm1& form) {
-    form.show();
-    form.activateWindow();
-    return QTest::qWaitForWindowActive(&form);
-  }
-
   static Qt::Key QtKey(std::uint16_t virtualKey) {
     switch (virtualKey) {
       case kKeyLeft:

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <array>
 #include <cstddef>
 
 #include "Unit1.h"
@@ -115,9 +114,9 @@ void DescribeForScreenReaders(TForm1& form, std::span<const int, 5> levelInterva
   field->setAccessibleDescription(
       QStringLiteral("Червяк и еда на зелёном поле; стрелки поворачивают червяка"));
 
-  const std::array levels{form.N11, form.N21, form.N31, form.N41, form.N51};
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    levels.at(i)->setProperty(kDescription, QStringLiteral("%1 мс").arg(levelIntervals[i]));
+  for (std::size_t i = 0; i < levelIntervals.size(); ++i) {
+    form.LevelItem(static_cast<int>(i) + 1)
+        ->setProperty(kDescription, QStringLiteral("%1 мс").arg(levelIntervals[i]));
   }
 }
 

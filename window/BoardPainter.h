@@ -14,7 +14,8 @@ QRect PieceRect(const Piece& piece);
 // Paints the part of the client area inside region: the field, then every
 // shown piece that reaches into it, in ascending number so that a higher piece
 // covers a lower one on the same cell. Whole-pixel fills only, so that at a
-// device pixel ratio above 1 every edge still falls on a device pixel.
+// whole device pixel ratio, the only kind the game asks Qt for, every edge
+// still falls on a device pixel.
 void PaintBoard(QPainter& painter, const Board& board, const QRect& region);
 
 }  // namespace petlyashka

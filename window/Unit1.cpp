@@ -18,6 +18,7 @@
 #include "MenuBar.h"
 #include "MessageBox.h"
 #include "NewGame.h"
+#include "ScreenPixels.h"
 #include "Steering.h"
 #include "Tick.h"
 #include "Timer.h"
@@ -87,10 +88,11 @@ TForm1::TForm1()
   setCentralWidget(ClientArea);
   // A fixed central widget only sets a minimum; the layout pins the window.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  // Sized before it is placed: Qt places the frame's corner only when the
-  // window's size is known by then.
+  // Sized before it is placed: placing makes the X window, and one resized
+  // after that Qt places anew by its inside, the frame's corner a border and
+  // a title bar above and left of 192, 166.
   adjustSize();
-  move(kOuterTopLeft);
+  PlaceFrame(*this, kOuterTopLeft);
 
   // The window itself holds the keyboard focus, so that every key reaches
   // FormKeyDown and the menu bar has somewhere to hand the focus back to.

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -43,6 +45,12 @@ class TForm1 final : public QMainWindow, private GameHost {
   QAction* N41;
   QAction* N51;
   QAction* N4;  // "Выход"
+
+  // The speed levels' items by their number: 1 for N11 up to 5 for N51.
+  [[nodiscard]] QAction* LevelItem(int level) const {
+    const std::array items{N11, N21, N31, N41, N51};
+    return items.at(static_cast<std::size_t>(level - 1));
+  }
 
   // Every handler ignores its sender.
   void FormActivate(QObject* Sender);

@@ -6,10 +6,12 @@
 #include "DisplayServer.h"
 #include "GameIcon.h"
 #include "Unit1.h"
+#include "WholeScale.h"
 #include "WindowFrame.h"
 
 int main(int argc, char* argv[]) {
   petlyashka::ChooseDisplayServer();
+  petlyashka::ChooseWholeScale();
   // The game reads no command line, but QApplication would: -reverse would
   // mirror the menu bar and -style restyle it. Qt gets the program's path
   // alone, which the application's title is made from.

@@ -18,7 +18,6 @@ class Registrar final : public QObject {
   Q_CLASSINFO("D-Bus Interface", "com.canonical.AppMenu.Registrar")
 
  public slots:
-  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): a D-Bus method
   void RegisterWindow(uint windowId, const QDBusObjectPath& /*menuObjectPath*/) {
     std::cout << "RegisterWindow " << windowId << std::endl;
   }

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -21,7 +20,9 @@
 #include "Application.h"
 #include "BoardInvariants.h"
 #include "FoodLayouts.h"
+#include "OpenBoxes.h"
 #include "Player.h"
+#include "ShowActive.h"
 #include "Tick.h"
 #include "Timer.h"
 #include "Unit1.h"
@@ -83,10 +84,8 @@ class Monkey final : public QObject {
 
   // What main() returns once the event loop has ended.
   [[nodiscard]] int Verdict(int exitCode) const {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (qobject_cast<QMessageBox*>(window) != nullptr && window->isVisible()) {
-        Fail("a message box is still open at the end");
-      }
+    if (!testing::VisibleBoxes().isEmpty()) {
+      Fail("a message box is still open at the end");
     }
     if (winBoxes_ == 0 || nestedTicks_ == 0) {
       Fail("no win box with ticks inside it: the run did not get that far");
@@ -122,7 +121,7 @@ class Monkey final : public QObject {
 
   void CheckProgress() {
     if (ticks_ == ticksAtLastCheck_ && !leaving_) {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      const QMessageBox* box = testing::OpenBox();
       Fail(box != nullptr ? "the game stopped with the box \"" + box->text().toStdString() + "\""
                           : std::string("no tick for a while"));
     }
@@ -136,8 +135,7 @@ class Monkey final : public QObject {
     if (leaving_) {
       return;
     }
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box != nullptr) {
+    if (QMessageBox* box = testing::OpenBox()) {
       PlayWhileBoxOpen(*box);
     } else if (events_ >= kEvents) {
       Leave();
@@ -279,14 +277,9 @@ class Monkey final : public QObject {
     }
   }
 
-  [[nodiscard]] QAction* LevelItem(int level) const {
-    const std::array items{form_.N11, form_.N21, form_.N31, form_.N41, form_.N51};
-    return items.at(static_cast<std::size_t>(level - 1));
-  }
-
   void ChooseLevel(int level) {
     ClickMenuBarItem(*form_.MainMenu1, form_.N2->menuAction());
-    ClickMenuItem(*form_.N2, LevelItem(level));
+    ClickMenuItem(*form_.N2, form_.LevelItem(level));
   }
 
   void ClickStart() const { ClickMenuBarItem(*form_.MainMenu1, form_.N1); }
@@ -360,9 +353,7 @@ int main(int argc, char* argv[]) {
   const std::uint64_t seed = monkey::Seed();
   std::cout << "monkey: seed " << seed << std::endl;
   TForm1 form;
-  form.show();
-  form.activateWindow();
-  if (!QTest::qWaitForWindowActive(&form)) {
+  if (!testing::ShowActive(form)) {
     std::cout << "monkey: the window did not become active" << std::endl;
     return 1;
   }

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # The Debian package as a player gets it: packed by CPack from this Release
-# tree, checked by lintian and the validators, unpacked with dpkg-deb into a
-# temporary folder (never installed), and the unpacked game played under a
-# private Xvfb until "Выход" ends it with code 0.
+# tree with its debug symbols' package, checked by lintian and the
+# validators and against itself, unpacked with dpkg-deb into a temporary
+# folder (never installed), and the unpacked game played under a private
+# Xvfb until "Выход" ends it with code 0, then started on Wayland. What it
+# loads, on each, its dependencies must bring.
 #
-#   SCREEN_PROBE=... deb.sh BUILD_DIR ICON_CHECK
+#   SCREEN_PROBE=... deb.sh BUILD_DIR ICON_CHECK STARTUP_PROBE
 build=$1
 icon_check=$2
+startup_probe=$3
 # The harness gives $work, removed on exit, and the X session; the game is
 # the unpacked one, set below.
 source "$(dirname "$0")/../support/xsession.sh"
 needs SCREEN_PROBE
+source "$(dirname "$0")/depends.sh"
 
-readonly id=io.github.petlyashka.Petlyashka
+readonly desktop_id=io.github.petlyashka.Petlyashka
 root=$work/root
 
 # check WHAT LOG COMMAND...: COMMAND must pass and print nothing into LOG
@@ -29,31 +33,47 @@ cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>
 debs=("$work"/cpack/petlyashka_*.deb)
 deb=${debs[0]}
 [[ -f $deb ]] || fail "cpack made no .deb"
+debug_debs=("$work"/cpack/petlyashka-dbgsym_*.ddeb)
+debug_deb=${debug_debs[0]}
+[[ -f $debug_deb ]] || fail "cpack made no -dbgsym package"
 rm "$work/cpack.log"
 
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in section games"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
   [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] ||
     fail "Depends does not name $lib: $depends"
 done
 
-# lintian's info tags may stay; errors and warnings may not.
-lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || fail "lintian"
-rm "$work/lintian.log"
+# Not one tag, of any kind, experimental ones included. Of the debug symbols'
+# package lintian cannot tell without a source package that the game's doc
+# folder, which its own links to, is of the same source.
+lintian -EviIL +pedantic --display-experimental \
+  --suppress-tags cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package \
+  "$deb" "$debug_deb" >"$work/lintian.log" 2>"$work/lintian-errors.log" || fail "lintian"
+[[ ! -s $work/lintian.log ]] || fail "lintian has something to say"
+# As root it says so; anything else it says is a fault.
+! grep -v '^running with root privileges is not recommended!$' "$work/lintian-errors.log" ||
+  fail "lintian complains"
+rm "$work"/lintian*.log
+
+# The debug symbols are those of the packaged binary, under its build ID.
+build_id=$(dpkg-deb -f "$debug_deb" Build-Ids)
+[[ $(dpkg-deb -f "$debug_deb" Depends) == "petlyashka (= $(dpkg-deb -f "$deb" Version))" ]] ||
+  fail "the -dbgsym package is not tied to this version: $(dpkg-deb -f "$debug_deb" Depends)"
 
 dpkg-deb -x "$deb" "$root"
 for file in usr/games/petlyashka \
-  usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
-  usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/man/man6/petlyashka.6.gz \
+  usr/share/applications/$desktop_id.desktop usr/share/metainfo/$desktop_id.metainfo.xml \
+  usr/share/icons/hicolor/scalable/apps/$desktop_id.svg usr/share/man/man6/petlyashka.6.gz \
   usr/share/doc/petlyashka/copyright usr/share/doc/petlyashka/changelog.gz; do
   [[ -f $root/$file ]] || fail "the package has no /$file"
 done
 [[ ! -e $root/usr/bin ]] || fail "the package installs into /usr/bin, not /usr/games"
 
-check "desktop-file-validate" desktop desktop-file-validate "$root/usr/share/applications/$id.desktop"
+check "desktop-file-validate" desktop desktop-file-validate "$root/usr/share/applications/$desktop_id.desktop"
 # Without --pedantic: the id's capitals are a pedantic note, and the id is ours.
-appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+appstreamcli validate --no-net "$root/usr/share/metainfo/$desktop_id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   fail "appstreamcli validate"
 ! grep -q '^[EWI]:' "$work/appstream.log" || fail "appstreamcli validate has notes"
 rm "$work/appstream.log"
@@ -61,22 +81,100 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/petlyashk
   2>"$work/man.log" >/dev/null || fail "man"
 [[ ! -s $work/man.log ]] || fail "man --warnings has something to say"
 check "the icons" icons "$icon_check" "$root/usr/share/icons/hicolor"
+dpkg-deb -x "$debug_deb" "$work/debug"
+[[ $(readelf -n "$root/usr/games/petlyashka") == *"Build ID: $build_id"* ]] ||
+  fail "the game's build ID is not $build_id"
+[[ -f $work/debug/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug ]] ||
+  fail "the -dbgsym package has no debug file for $build_id"
+
+# The package against itself: the entry's icon at every size the package
+# ships, and the AppStream data naming the entry and the program installed.
+entry=$root/usr/share/applications/$desktop_id.desktop
+metainfo=$root/usr/share/metainfo/$desktop_id.metainfo.xml
+entry_key() {
+  sed -n "s/^$1=//p" "$entry"
+}
+metainfo_text() {
+  sed -n "s:.*<$1>\(.*\)</${1%% *}>.*:\1:p" "$metainfo"
+}
+icon=$(entry_key Icon)
+for folder in "$root"/usr/share/icons/hicolor/*/apps; do
+  [[ -f $folder/$icon.png || -f $folder/$icon.svg ]] ||
+    fail "Icon=$icon names no icon in ${folder#"$root"}"
+done
+[[ $(metainfo_text id) == "$desktop_id" ]] || fail "the AppStream id is $(metainfo_text id), not $desktop_id"
+launchable=$(metainfo_text 'launchable type="desktop-id"')
+[[ -f $root/usr/share/applications/$launchable ]] || fail "the AppStream launchable $launchable is not installed"
+binary=$(metainfo_text binary)
+[[ -x $root/usr/games/$binary ]] || fail "the AppStream binary $binary is not installed"
+[[ $(entry_key Exec) == "$binary" ]] || fail "the entry runs $(entry_key Exec), not $binary"
+# Software centres lay the screenshot out before it has loaded.
+screenshot_size=$(sed -n 's:.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*:\1 x \2:p' "$metainfo")
+[[ $(file "$(dirname "$0")/../../packaging/screenshot.png") == *"PNG image data, ${screenshot_size:-no size},"* ]] ||
+  fail "the AppStream screenshot's size ${screenshot_size:-is missing}, the picture's is not"
+# Launchers show the game starting until it says it has.
+[[ $(entry_key StartupNotify) == true ]] || fail "the entry does not ask for startup notification"
 
 # The unpacked game, finding its icons in the unpacked theme as an
 # installed one finds them in /usr/share.
 GAME=$root/usr/games/petlyashka
 export XDG_DATA_DIRS=$root/usr/share:/usr/share
 start_x
-start_game
+# A launcher gives the game an ID and listens on the root window for the
+# message that ends its "starting" feedback.
+"$startup_probe" >"$work/startup.log" 2>&1 &
+started $!
+await 20 "the startup probe" grep -qx ready "$work/startup.log"
+startup_id=petlyashka-package-test-$$_TIME0
+DESKTOP_STARTUP_ID=$startup_id start_game
+await 20 "the startup notification's end" grep -qxF "remove: ID=$startup_id" "$work/startup.log"
 for corner in "$client_x $client_y" "$((client_x + client_width - 1)) $((client_y + client_height - 1))"; do
   # shellcheck disable=SC2086 # two coordinates
   [[ $("$SCREEN_PROBE" find $corner 1 1 '#008000') != none ]] || fail "no green field at $corner"
 done
-[[ $(xprop -id "$window" WM_CLASS) == *'"petlyashka", "petlyashka"' ]] ||
-  fail "WM_CLASS does not match the entry's StartupWMClass: $(xprop -id "$window" WM_CLASS)"
-icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)")
+# Desktops match the window to its entry by its class.
+wm_class=$(window_property "$window" WM_CLASS)
+[[ $wm_class == "\"$(entry_key StartupWMClass)\", \"$(entry_key StartupWMClass)\"" ]] ||
+  fail "WM_CLASS $wm_class does not match the entry's StartupWMClass=$(entry_key StartupWMClass)"
+# The icon a while after the first frame, when the theme's has taken over
+# from the one the game draws itself.
+sleep 1
+icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)") ||
+  fail "the window has no icon a second after its first frame"
 [[ $icons == *'Icon (16 x 16)'* && $icons == *'Icon (24 x 24)'* ]] ||
   fail "the window has no 16 and 24 px icons: ${icons//$'\n'/, }"
-start_worm
+start_worm "after Start"
+# Drawn, its menu shown and a game on: what it has loaded by now is what it
+# needs.
+expect_needs_met "$game_pid" "$root" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb -f "$deb" Pre-Depends)" \
+  "the packaged game on X"
 exit_by_keys
+
+# With no X server, on Wayland, it loads the plugin of the package it
+# recommends, and what that brings: weston in a window of the X server, as
+# it comes.
+weston --backend=x11-backend.so --use-pixman --no-config --socket=petlyashka-package \
+  --width=1000 --height=740 </dev/null >"$work/weston.log" 2>&1 &
+started $!
+# The game on X has ended: waiting for weston is not waiting for it.
+game_pid=''
+await 20 "weston" test -S "$XDG_RUNTIME_DIR/petlyashka-package"
+launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=petlyashka-package "$GAME"
+# weston places the window where it likes: the field is the first green
+# block of its size.
+field() {
+  "$SCREEN_PROBE" find 0 0 1000 740 '#008000' "$client_width" "$client_height"
+}
+field_shown() {
+  [[ $(field) != none ]]
+}
+await 20 "the green field on Wayland" field_shown
+expect_needs_met "$game_pid" "$root" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb -f "$deb" Recommends)" \
+  "the packaged game on Wayland"
+# weston gives the window the keyboard once the pointer has come in from
+# outside and clicked it; F10 then gives the menu bar the keyboard.
+read -r client_x client_y < <(field)
+xdotool mousemove --sync 1010 750 mousemove --sync "$((client_x + 100))" "$((client_y + 100))" click 1
+xdotool key --delay 150 F10 Right Right Right Right Return
+await_game_end
 echo "PASS: package"

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "Application.h"
-#include "BoxProbe.h"
+#include "BoxPoller.h"
 #include "MessageBox.h"
 #include "Timer.h"
 
@@ -10,9 +10,9 @@ using petlyashka::Ending;
 using petlyashka::RequestEnd;
 using petlyashka::ShowMessage;
 using petlyashka::Timer;
-using petlyashka::testing::BoxProbe;
 using petlyashka::testing::ClickOk;
 using petlyashka::testing::VisibleBoxes;
+using petlyashka::testing::WhileBoxOnTop;
 
 namespace {
 
@@ -43,7 +43,7 @@ class EndingTest : public QObject {
 void EndingTest::closingABoxDoesNotEndTheApplication() {
   const ToolWindow window;
   QStringList log;
-  const BoxProbe probe([](QMessageBox& box) { ClickOk(box); });
+  const WhileBoxOnTop probe([](QMessageBox& box) { ClickOk(box); });
   QTimer::singleShot(0, [&] {
     ShowMessage(QStringLiteral("Вы выиграли. Ваш счет 100 очков"));
     log.append(QStringLiteral("dismissed"));
@@ -80,7 +80,7 @@ void EndingTest::endInANestedTickClosesEveryBoxAndEndsTheLoop() {
     ShowMessage(QStringLiteral("Вы проиграли. Ваш счет:99"));
     log.append(QStringLiteral("3 returns, %1 boxes").arg(VisibleBoxes().size()));
   });
-  const BoxProbe probe([](QMessageBox& /*box*/) {});  // nobody dismisses a box
+  const WhileBoxOnTop probe([](QMessageBox& /*box*/) {});  // nobody dismisses a box
   timer.SetEnabled(true);
   QCOMPARE(QApplication::exec(), 0);
   QCOMPARE(log, QStringList({"3 sees 2 boxes", "3 runs on, 0 boxes", "3 returns, 0 boxes",

@@ -7,15 +7,15 @@
 #include <stdexcept>
 
 #include "Application.h"
-#include "BoxProbe.h"
+#include "BoxPoller.h"
 #include "Handler.h"
 #include "MessageBox.h"
 
 using petlyashka::ApplicationTitle;
 using petlyashka::ShowError;
 using petlyashka::ShowMessage;
-using petlyashka::testing::BoxProbe;
 using petlyashka::testing::ClickOk;
+using petlyashka::testing::WhileBoxOnTop;
 
 namespace {
 
@@ -44,7 +44,7 @@ struct Seen {
 
 Seen ShowAndRead(void (*show)(const QString&), const QString& text) {
   Seen seen;
-  const BoxProbe probe([&seen](QMessageBox& box) {
+  const WhileBoxOnTop probe([&seen](QMessageBox& box) {
     seen = {box.windowTitle(), box.text(), box.icon()};
     ClickOk(box);
   });
@@ -113,7 +113,7 @@ void MessageBoxTest::messageBoxHasTheTitleTheTextAndOneOk() {
   Qt::TextFormat format = Qt::AutoText;
   Qt::WindowModality modality = Qt::NonModal;
   QPoint offCentre;
-  const BoxProbe probe([&](QMessageBox& box) {
+  const WhileBoxOnTop probe([&](QMessageBox& box) {
     seen = {box.windowTitle(), box.text(), box.icon()};
     const QList<QAbstractButton*> all = box.buttons();
     for (const QAbstractButton* button : all) {
@@ -151,7 +151,7 @@ void MessageBoxTest::boxIsDismissed_data() {
 void MessageBoxTest::boxIsDismissed() {
   QFETCH(const int, key);
   const Window window;
-  const BoxProbe probe([key](QMessageBox& box) {
+  const WhileBoxOnTop probe([key](QMessageBox& box) {
     if (key == 0) {
       box.close();
     } else {
@@ -169,7 +169,7 @@ void MessageBoxTest::boxTakesInputFromTheOtherWindows() {
   QTest::keyClick(window.windowHandle(), Qt::Key_Left);
   QCOMPARE(window.keys, 1);
   int keysWhileOpen = -1;
-  const BoxProbe probe([&](QMessageBox& box) {
+  const WhileBoxOnTop probe([&](QMessageBox& box) {
     QTest::keyClick(window.windowHandle(), Qt::Key_Left);
     keysWhileOpen = window.keys - 1;
     ClickOk(box);
@@ -182,7 +182,7 @@ void MessageBoxTest::activeWindowIsActiveAgainAfterTheBox() {
   const Window window;
   QTRY_COMPARE(QApplication::activeWindow(), &window);
   QWidget* activeWhileOpen = nullptr;
-  const BoxProbe probe([&](QMessageBox& box) {
+  const WhileBoxOnTop probe([&](QMessageBox& box) {
     if (QApplication::activeWindow() == &box) {
       activeWhileOpen = &box;
       ClickOk(box);
@@ -242,7 +242,7 @@ void MessageBoxTest::errorThatEscapesAHandlerIsShown() {
   QFETCH(const QString, shown);
   const Window window;
   Seen seen;
-  const BoxProbe probe([&seen](QMessageBox& box) {
+  const WhileBoxOnTop probe([&seen](QMessageBox& box) {
     seen = {box.windowTitle(), box.text(), box.icon()};
     ClickOk(box);
   });

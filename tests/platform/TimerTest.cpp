@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <thread>
 
-#include "BoxProbe.h"
+#include "BoxPoller.h"
 #include "MessageBox.h"
 #include "Timer.h"
 
 using petlyashka::Timer;
-using petlyashka::testing::BoxProbe;
 using petlyashka::testing::ClickOk;
+using petlyashka::testing::WhileBoxOnTop;
 
 namespace {
 
@@ -168,7 +168,7 @@ void TimerTest::ticksGoOnInsideAMessageBoxOpenedByATick() {
     }
     --depth;
   });
-  const BoxProbe probe([&](QMessageBox& box) {
+  const WhileBoxOnTop probe([&](QMessageBox& box) {
     if (!timer.Enabled()) {
       ClickOk(box);
     }
@@ -222,7 +222,7 @@ void TimerTest::refusalInsideATickIsShownInTheErrorBox() {
   });
   QString shown;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
-  const BoxProbe probe([&](QMessageBox& box) {
+  const WhileBoxOnTop probe([&](QMessageBox& box) {
     shown = box.text();
     icon = box.icon();
     ClickOk(box);

@@ -323,6 +323,43 @@ TEST_F(TickTest, TicksInsideTheWinMessageMoveTheWormOnForTheRestOfTheOuterTick) 
   EXPECT_TRUE(SameCell(board.Shape(3), Piece{200, 250, true}));
 }
 
+// All 99 segments shown, and the head runs onto one at either end of the body:
+// the first it can reach by moving, or the last.
+struct CollisionCase {
+  const char* name;
+  int onto;
+
+  friend void PrintTo(const CollisionCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RunOntoASegmentTest : public TickTest, public ::testing::WithParamInterface<CollisionCase> {};
+
+TEST_P(RunOntoASegmentTest, LosesOnce) {
+  Start();
+  board.score = "99";
+  // The body in rows to the right of the head, but for the segment ahead of
+  // the one hit: it waits on the cell left of the head, which the one hit
+  // takes as the body shifts, and which the head then moves onto.
+  for (int k = kFirstSegment; k <= kLastSegment; ++k) {
+    const int place = k - kFirstSegment;
+    board.Shape(k) = {360 + kCell * (place % 30), 250 + kCell * (place / 30), true};
+  }
+  const int ahead = GetParam().onto - 1;
+  board.Shape(ahead).Left = 340;
+  board.Shape(ahead).Top = 250;
+
+  Ticks(1);
+  EXPECT_TRUE(SameCell(Head(), board.Shape(GetParam().onto)));
+  EXPECT_EQ(host.calls, (Calls{"timer off", LoseMessage("99"), "close"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Segments, RunOntoASegmentTest,
+                         ::testing::Values(CollisionCase{"Segment3", 3},
+                                           CollisionCase{"Segment100", kLastSegment}),
+                         [](const ::testing::TestParamInfo<CollisionCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST_F(TickTest, EveryShownSegmentOnTheHeadsCellLosesOnceMore) {
   // Up from the start, eating 11 items at once; nine ticks on, segment 11 has
   // come down the row to 360, 250, where Start puts segment 2 as well.

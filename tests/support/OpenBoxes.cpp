@@ -7,7 +7,6 @@ namespace petlyashka::testing {
 
 namespace {
 
-constexpr int kPollMilliseconds = 5;
 constexpr qint64 kStuckMilliseconds = 5000;
 
 }  // namespace
@@ -29,7 +28,7 @@ QList<QMessageBox*> VisibleBoxes() {
 
 StuckBoxGuard::StuckBoxGuard() {
   QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-  poll_.start(kPollMilliseconds);
+  poll_.start(kBoxPollMilliseconds);
 }
 
 void StuckBoxGuard::Poll() {

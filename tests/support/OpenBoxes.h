@@ -8,6 +8,10 @@
 
 namespace petlyashka::testing {
 
+// How often the box pollers and the guard look: a test then waits on a box for
+// a few milliseconds at most.
+inline constexpr int kBoxPollMilliseconds = 5;
+
 // The message box on top, if one is open.
 QMessageBox* OpenBox();
 

@@ -13,6 +13,7 @@
 #
 # E2E_WM=openbox in the environment makes start_x start openbox on the
 # server as well; start_openbox does it for a scenario that always wants it.
+# E2E_SCREEN=WIDTHxHEIGHT makes the server's screen that large.
 #
 # Every server and the game are cleaned up when the scenario exits, however it
 # exits; a failure shows the game's exit code and every log, also when it is
@@ -158,7 +159,7 @@ start_x() {
   # game connecting then lands in the reset and dies (SIGPIPE in xcb_connect,
   # or no display at all). Its output goes to its log, never to the test's
   # own pipe, which would keep the test runner waiting on it.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset \
     3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
   started $!
   await 20 "the X server" test -s "$work/display"

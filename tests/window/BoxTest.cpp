@@ -61,7 +61,6 @@ class BoxTest : public FormFixture {
   Q_OBJECT
 
  private slots:
-  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
   void noCommandWhileABoxIsOpen_data() {
     QTest::addColumn<Route>("route");
     QTest::newRow("trigger") << Route::Trigger;

@@ -18,10 +18,9 @@ constexpr QRgb kClear = 0;
 
 }  // namespace
 
-class CursorTest : public QObject {
+class CursorTest : public FormFixture {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form_;
   QCursor cursor_;
   QImage image_;
 
@@ -34,15 +33,12 @@ class CursorTest : public QObject {
     return qAlpha(pixel) == 0 ? kClear : pixel;
   }
 
- private slots:
-  void init() {
-    form_ = ShownForm();
-    QVERIFY(form_ != nullptr);
+  void FormShown() override {
     cursor_ = form_->centralWidget()->cursor();
     image_ = cursor_.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
   }
-  void cleanup() { form_.reset(); }
 
+ private slots:
   void ownBitmapAndHotSpot() {
     QCOMPARE(cursor_.shape(), Qt::BitmapCursor);
     QCOMPARE(cursor_.hotSpot(), QPoint(2, 2));

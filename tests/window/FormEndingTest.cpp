@@ -100,7 +100,6 @@ class FormEndingTest : public FormFixture {
   // once the lose box is dismissed every box under it closes by itself and the
   // loop ends with code 0. With food item 100 on the border the head stays on
   // it, so a nested tick wins again on top before the next one loses.
-  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
   void lossInsideTheWinBox_data() {
     const QString win = QStringLiteral("Вы выиграли. Ваш счет 100 очков");
     QTest::addColumn<int>("foodLeft");

@@ -3,17 +3,16 @@
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
-#include <QPointer>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
-#include <functional>
 #include <memory>
 
 #include "Board.h"
 #include "BoardPainter.h"
+#include "BoxPoller.h"
 #include "OpenBoxes.h"
+#include "ShowActive.h"
 #include "Timer.h"
 #include "Unit1.h"
 
@@ -22,9 +21,7 @@ namespace petlyashka::testing {
 // A TForm1 shown and active, as main() leaves it.
 inline std::unique_ptr<TForm1> ShownForm() {
   auto form = std::make_unique<TForm1>();
-  form->show();
-  form->activateWindow();
-  if (!QTest::qWaitForWindowActive(form.get())) {
+  if (!ShowActive(*form)) {
     return nullptr;
   }
   return form;
@@ -70,56 +67,21 @@ inline QRgb At(const QImage& image, int x, int y) {
   return colour;
 }
 
-// Runs action on every message box that opens while it lives, once per box.
-// It polls, so it finds boxes opened inside other boxes' event loops too. An
-// action that checks what it sees should write it down, dismiss the box and
-// leave the checks to the test: a check that fails returns early, and the box
-// would stay until the guard takes it down.
-class WhenBoxOpens {
- public:
-  explicit WhenBoxOpens(std::function<void(QMessageBox&)> action) : action_(std::move(action)) {
-    QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-    poll_.start(5);
-  }
-
-  [[nodiscard]] int Seen() const { return seen_; }
-
- private:
-  void Poll() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(widget);
-      if (box == nullptr || !box->isVisible() || handled_.contains(box)) {
-        continue;
-      }
-      handled_ << box;
-      ++seen_;
-      action_(*box);
-      return;  // the action may have run a nested loop: look afresh next time
-    }
-  }
-
-  std::function<void(QMessageBox&)> action_;
-  QTimer poll_;
-  QList<QPointer<QMessageBox>> handled_;
-  int seen_ = 0;
-  StuckBoxGuard guard_;
-};
-
-inline void PressEnter(QMessageBox& box) {
-  QTest::keyClick(&box, Qt::Key_Return);
-}
-
 // A test class on a fresh window per test function.
 class FormFixture : public QObject {
   Q_OBJECT
 
  protected:
+  // A test class's own set-up on the window, once it is shown and active.
+  virtual void FormShown() {}
+
   std::unique_ptr<TForm1> form_;
 
  private slots:
   void init() {
     form_ = ShownForm();
     QVERIFY(form_ != nullptr);
+    FormShown();
   }
   void cleanup() { form_.reset(); }
 };

@@ -129,7 +129,6 @@ class FormTest : public FormFixture {
     form.Timer1->SetEnabled(false);
   }
 
-  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
   void speedLevels_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("interval");
@@ -165,7 +164,6 @@ class FormTest : public FormFixture {
   // Choosing the level in force, "2" at start-up included, must not restart
   // the countdown: chosen again every 20 ms, it would otherwise hold the next
   // tick off for good.
-  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
   void levelInForceKeepsTheRhythm_data() {
     QTest::addColumn<int>("level");
     QTest::newRow("2 at start-up") << 2;
@@ -186,7 +184,6 @@ class FormTest : public FormFixture {
     form.Timer1->SetEnabled(false);
   }
 
-  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
   void keysSteer_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -239,7 +236,6 @@ class FormTest : public FormFixture {
 
   // Alt alone and F10 hand the keyboard to the menu bar, where the arrows move
   // through the menu; Esc gives it back and the arrows steer again.
-  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
   void menuKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -279,9 +275,7 @@ class FormTest : public FormFixture {
     QCOMPARE(form.board().Direction, Heading::Up);
 
     QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(ShowActive(other));
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(form.board().Direction, Heading::Up);

@@ -15,10 +15,6 @@ namespace petlyashka::testing {
 class LevelItemsTest : public FormFixture {
   Q_OBJECT
 
-  [[nodiscard]] std::array<QAction*, 5> Levels() const {
-    return {form_->N11, form_->N21, form_->N31, form_->N41, form_->N51};
-  }
-
  private slots:
 
   void readAndPressed() {
@@ -27,7 +23,7 @@ class LevelItemsTest : public FormFixture {
     QVERIFY(dropDown != nullptr);
     for (int i = 0; i < 5; ++i) {
       const auto at = static_cast<std::size_t>(i);
-      QAccessibleInterface* item = QAccessible::queryAccessibleInterface(Levels().at(at));
+      QAccessibleInterface* item = QAccessible::queryAccessibleInterface(form_->LevelItem(i + 1));
       QVERIFY(item != nullptr);
       QCOMPARE(item->role(), QAccessible::MenuItem);
       QCOMPARE(item->text(QAccessible::Name), QString::number(i + 1));

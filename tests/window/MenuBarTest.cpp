@@ -29,10 +29,10 @@ QImage Part(const QImage& bar, const QRect& item) {
 
 }  // namespace
 
-class MenuBarTest : public QObject {
+class MenuBarTest : public FormFixture {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form_;
+  void FormShown() override { QTest::qWait(0); }  // the first paint
 
   [[nodiscard]] QRect ItemRect(QAction* item) const {
     return form_->MainMenu1->actionGeometry(item);
@@ -53,14 +53,6 @@ class MenuBarTest : public QObject {
   }
 
  private slots:
-  void init() {
-    form_ = ShownForm();
-    QVERIFY(form_ != nullptr);
-    QTest::qWait(0);  // the first paint
-  }
-  void cleanup() { form_.reset(); }
-
-  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
   void keyboardModeIsSeen_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");

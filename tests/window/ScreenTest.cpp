@@ -48,13 +48,6 @@ class PaintLog : public QObject {
   }
 };
 
-QRgb FillOf(int n) {
-  if (n == kHead) {
-    return clLime;
-  }
-  return n <= kLastSegment ? clTeal : clAqua;
-}
-
 }  // namespace
 
 class ScreenTest : public FormFixture {
@@ -137,19 +130,21 @@ class ScreenTest : public FormFixture {
   // The higher-numbered piece covers the lower one. The lower piece sits 5
   // pixels left of the upper one, so the upper one's left ring crosses the
   // lower one's fill at x 105: black there only if the upper piece is on top.
-  // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Qt Test calls it as a slot
   void drawingOrder_data() {
     QTest::addColumn<int>("lower");
+    QTest::addColumn<uint>("lowerFill");
     QTest::addColumn<int>("upper");
     QTest::addColumn<uint>("upperFill");
-    QTest::newRow("segment over head") << kHead << kFirstSegment << uint(clTeal);
-    QTest::newRow("food over head") << kHead << Food(kFoodCount) << uint(clAqua);
-    QTest::newRow("higher segment over lower") << 2 << 3 << uint(clTeal);
-    QTest::newRow("food over last segment") << kLastSegment << Food(1) << uint(clAqua);
-    QTest::newRow("higher food over lower") << Food(1) << Food(2) << uint(clAqua);
+    QTest::newRow("segment over head") << kHead << uint(clLime) << kFirstSegment << uint(clTeal);
+    QTest::newRow("food over head") << kHead << uint(clLime) << Food(kFoodCount) << uint(clAqua);
+    QTest::newRow("higher segment over lower") << 2 << uint(clTeal) << 3 << uint(clTeal);
+    QTest::newRow("food over last segment")
+        << kLastSegment << uint(clTeal) << Food(1) << uint(clAqua);
+    QTest::newRow("higher food over lower") << Food(1) << uint(clAqua) << Food(2) << uint(clAqua);
   }
   void drawingOrder() {
     QFETCH(int, lower);
+    QFETCH(uint, lowerFill);
     QFETCH(int, upper);
     QFETCH(uint, upperFill);
     Board& board = form_->board();
@@ -168,7 +163,7 @@ class ScreenTest : public FormFixture {
     QCOMPARE(At(Drawn(*form_), 104, 104), upperFill);
     board.Shape(upper).Visible = false;
     form_->FollowBoard();
-    QCOMPARE(At(Drawn(*form_), 104, 104), FillOf(lower));
+    QCOMPARE(At(Drawn(*form_), 104, 104), lowerFill);
   }
 
   // After a tick the screen shows exactly the shown pieces where they now

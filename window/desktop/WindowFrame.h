@@ -15,8 +15,9 @@ namespace petlyashka {
 // window if there is none yet.
 void AskForFixedFrame(QWidget& window);
 
-// The frame the window manager will put round the window, asked for before
-// the window is shown; nothing where no X11 window manager tells.
+// The frame the window manager will put round the window, in the screen's
+// pixels, asked for before the window is shown; nothing where no X11 window
+// manager tells.
 std::optional<QMargins> ExpectedFrame(QWindow& window);
 
 }  // namespace petlyashka

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "Application.h"
+#include "ScreenPixels.h"
 #include "WindowFrame.h"
 
 namespace petlyashka {
@@ -27,10 +28,13 @@ class CentredBox final : public QMessageBox {
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     AskForFixedFrame(*this);
-    const QMargins frame = ExpectedFrame(*windowHandle()).value_or(QtsFrame());
-    QRect outer = geometry().marginsAdded(frame);
-    outer.moveCenter(screen()->geometry().center());
-    setGeometry(outer.marginsRemoved(frame));
+    // The window manager tells the frame in the screen's pixels, so the box
+    // is measured in them: at a scale they are not Qt's.
+    const QMargins frame =
+        ExpectedFrame(*windowHandle()).value_or(QtsFrame() * devicePixelRatioF());
+    QRect outer = InScreenPixels(*this, geometry()).marginsAdded(frame);
+    outer.moveCenter(InScreenPixels(*this, screen()->geometry()).center());
+    setGeometry({FromScreenPixels(*this, outer.marginsRemoved(frame).topLeft()), size()});
   }
 
  private:
