@@ -8,7 +8,7 @@
 source "$(dirname "$0")/../support/xsession.sh"
 needs GAME SCREEN_PROBE
 
-readonly green='#008000' socket=petlyashka-e2e
+readonly socket=petlyashka-e2e
 
 start_x
 # A bare desktop: no panel with launchers to hit by mistake, no on-screen
@@ -25,25 +25,14 @@ INI
 # Smaller than the screen, so that the pointer can come into its window from
 # outside.
 weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --socket="$socket" \
-  --width=1000 --height=740 </dev/null >"$work/weston.log" 2>&1 &
+  --width="$weston_width" --height="$weston_height" </dev/null >"$work/weston.log" 2>&1 &
 started $!
 await 20 "weston" test -S "$XDG_RUNTIME_DIR/$socket"
 
 # No DISPLAY: the game picks Wayland itself.
 echo "Wayland alone"
 launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
-
-# weston places the window where it likes: the field is the first green
-# block of its size on the screen (the icon in Qt's title bar has green in it
-# too).
-field() {
-  "$SCREEN_PROBE" find 0 0 1000 740 "$green" "$client_width" "$client_height"
-}
-field_shown() {
-  [[ $(field) != none ]]
-}
-await 20 "the green field" field_shown
-read -r client_x client_y < <(field)
+await_field_on_weston "the green field"
 # Drawn by weston, not by a window of the game on the X server.
 if xdotool search --name "^$game_title\$" >/dev/null 2>&1; then
   fail "the game opened its window on the X server"
@@ -52,7 +41,7 @@ fi
 # "Старт" is the menu bar's first item, right above the field's left end.
 # The pointer comes from outside weston's window: weston follows it only
 # from then on.
-xdotool mousemove --sync 1010 750 mousemove --sync "$((client_x + 14))" "$((client_y - 10))" click 1
+xdotool mousemove --sync "$((weston_width + 10))" "$((weston_height + 10))" mousemove --sync "$((client_x + 14))" "$((client_y - 10))" click 1
 await_head 10 "after Start" 'top == 250'
 
 # The window has the keyboard. F10 gives the menu bar the keyboard, "Старт"

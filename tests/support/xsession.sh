@@ -322,6 +322,29 @@ head_at() {
   echo "$((x - 1 - client_x)) $((y - 1 - client_y))"
 }
 
+# A Wayland compositor in a window of the X server, at the screen's top left:
+# the size that weston is started with, smaller than the screen, so that the
+# pointer can come into its window from outside.
+readonly weston_width=1000 weston_height=740
+
+# await_field_on_weston WHAT: waits for the game's green field in weston's
+# window and leaves its top left corner in client_x and client_y. weston
+# places the window where it likes: the field is the first green block of its
+# size (the icon in Qt's title bar has green in it too).
+await_field_on_weston() {
+  local found
+  await 20 "$1" field_on_weston
+  found=$(field_on_weston) || fail "$1 went away"
+  read -r client_x client_y <<<"$found"
+}
+
+field_on_weston() {
+  local found
+  found=$("$SCREEN_PROBE" find 0 0 "$weston_width" "$weston_height" '#008000' \
+    "$client_width" "$client_height")
+  [[ $found != none ]] && echo "$found"
+}
+
 # head_where CONDITION: succeeds once the head is seen where the arithmetic
 # CONDITION on $left and $top holds, and leaves them set.
 head_where() {
