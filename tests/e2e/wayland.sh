@@ -10,7 +10,7 @@ needs GAME SCREEN_PROBE
 
 # The game's window is drawn by weston, not opened on the X server.
 expect_on_wayland() {
-  await_field
+  await_field_on_weston "the green field"
   if xdotool search --name "^$game_title\$" >/dev/null 2>&1; then
     fail "the game opened its window on the X server $1"
   fi

@@ -11,7 +11,7 @@ needs GAME SCREEN_PROBE
 # The field where it was before: a maximised window would be at weston's
 # corner, and a game that weston ended shows none.
 field_in_place() {
-  [[ $(field) == "$client_x $client_y" ]]
+  [[ $(field_on_weston) == "$client_x $client_y" ]]
 }
 
 start_worm_on_weston

@@ -154,27 +154,18 @@ exit_by_keys
 # recommends, and what that brings: weston in a window of the X server, as
 # it comes.
 weston --backend=x11-backend.so --use-pixman --no-config --socket=petlyashka-package \
-  --width=1000 --height=740 </dev/null >"$work/weston.log" 2>&1 &
+  --width="$weston_width" --height="$weston_height" </dev/null >"$work/weston.log" 2>&1 &
 started $!
 # The game on X has ended: waiting for weston is not waiting for it.
 game_pid=''
 await 20 "weston" test -S "$XDG_RUNTIME_DIR/petlyashka-package"
 launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=petlyashka-package "$GAME"
-# weston places the window where it likes: the field is the first green
-# block of its size.
-field() {
-  "$SCREEN_PROBE" find 0 0 1000 740 '#008000' "$client_width" "$client_height"
-}
-field_shown() {
-  [[ $(field) != none ]]
-}
-await 20 "the green field on Wayland" field_shown
+await_field_on_weston "the green field on Wayland"
 expect_needs_met "$game_pid" "$root" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb -f "$deb" Recommends)" \
   "the packaged game on Wayland"
 # weston gives the window the keyboard once the pointer has come in from
 # outside and clicked it; F10 then gives the menu bar the keyboard.
-read -r client_x client_y < <(field)
-xdotool mousemove --sync 1010 750 mousemove --sync "$((client_x + 100))" "$((client_y + 100))" click 1
+xdotool mousemove --sync "$((weston_width + 10))" "$((weston_height + 10))" mousemove --sync "$((client_x + 100))" "$((client_y + 100))" click 1
 xdotool key --delay 150 F10 Right Right Right Right Return
 await_game_end
 echo "PASS: package"

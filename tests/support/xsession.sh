@@ -242,26 +242,9 @@ INI
   # Smaller than the screen, so that the pointer can come into its window
   # from outside.
   weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --socket="$socket" \
-    --width=1000 --height=740 </dev/null >"$work/weston.log" 2>&1 &
+    --width="$weston_width" --height="$weston_height" </dev/null >"$work/weston.log" 2>&1 &
   started $!
   await 20 "weston" test -S "$XDG_RUNTIME_DIR/$socket"
-}
-
-# weston places the window where it likes: the field is the first green
-# block of its size on the screen (the icon in Qt's title bar has green in it
-# too).
-field() {
-  "$SCREEN_PROBE" find 0 0 1000 740 '#008000' "$client_width" "$client_height"
-}
-
-field_shown() {
-  [[ $(field) != none ]]
-}
-
-# Waits for the field on weston's screen and sets client_x and client_y.
-await_field() {
-  await 20 "the green field" field_shown
-  read -r client_x client_y < <(field)
 }
 
 # weston with no X server for the game, the game on it and its field found,
@@ -270,7 +253,7 @@ start_worm_on_weston() {
   start_x
   start_weston
   launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
-  await_field
+  await_field_on_weston "the green field"
   # The pointer comes from outside weston's window: weston follows it only
   # from then on. "Старт" is right above the field's left end.
   xdotool mousemove --sync 1010 750 mousemove --sync "$((client_x + 14))" "$((client_y - 10))" click 1
@@ -278,7 +261,7 @@ start_worm_on_weston() {
 }
 
 # Qt's own title bar on weston (its bradient decoration), from the field
-# found by await_field: title_bar_y is a line through it, 30 px above the menu
+# found by await_field_on_weston: title_bar_y is a line through it, 30 px above the menu
 # bar; title_bar_button_x N the middle of its Nth button from the right (1
 # close, 2 maximise, 3 minimise), 18 px wide and 5 apart, the last 8 px from
 # the frame's right edge, which is 3 px right of the field.
@@ -329,10 +312,10 @@ find_game_window() {
 # window_titled TITLE: the first window on screen captioned exactly TITLE.
 # xdotool's own match ignores case, and the case of a title is the game's.
 window_titled() {
-  local id
-  for id in $(timeout 10 xdotool search --onlyvisible --name "^$1\$"); do
-    if [[ $(timeout 10 xdotool getwindowname "$id") == "$1" ]]; then
-      echo "$id"
+  local candidate
+  for candidate in $(timeout 10 xdotool search --onlyvisible --name "^$1\$"); do
+    if [[ $(timeout 10 xdotool getwindowname "$candidate") == "$1" ]]; then
+      echo "$candidate"
       return 0
     fi
   done
@@ -342,10 +325,10 @@ window_titled() {
 # await_window VAR SECONDS TITLE: waits for a window captioned TITLE and
 # leaves its id in VAR.
 await_window() {
-  local id
+  local found
   await "$2" "the window \"$3\"" window_titled "$3"
-  id=$(window_titled "$3") || fail "the window \"$3\" went away"
-  printf -v "$1" '%s' "$id"
+  found=$(window_titled "$3") || fail "the window \"$3\" went away"
+  printf -v "$1" '%s' "$found"
 }
 
 # read_geometry WINDOW: X, Y, WIDTH and HEIGHT of the window's inside, on the
@@ -421,6 +404,29 @@ head_at() {
   fi
   read -r x y <<<"$found"
   echo "$((x - 1 - client_x)) $((y - 1 - client_y))"
+}
+
+# A Wayland compositor in a window of the X server, at the screen's top left:
+# the size that weston is started with, smaller than the screen, so that the
+# pointer can come into its window from outside.
+readonly weston_width=1000 weston_height=740
+
+# await_field_on_weston WHAT: waits for the game's green field in weston's
+# window and leaves its top left corner in client_x and client_y. weston
+# places the window where it likes: the field is the first green block of its
+# size (the icon in Qt's title bar has green in it too).
+await_field_on_weston() {
+  local found
+  await 20 "$1" field_on_weston
+  found=$(field_on_weston) || fail "$1 went away"
+  read -r client_x client_y <<<"$found"
+}
+
+field_on_weston() {
+  local found
+  found=$("$SCREEN_PROBE" find 0 0 "$weston_width" "$weston_height" '#008000' \
+    "$client_width" "$client_height")
+  [[ $found != none ]] && echo "$found"
 }
 
 # head_where CONDITION: succeeds once the head is seen where the arithmetic
