@@ -62,7 +62,9 @@ wmctrl -i -a "$window"
 await 10 "the game window back" shown "$window"
 await 10 "the lose box back" shown "$box"
 await 10 "the lose box above the game window" stacked_above "$box" "$window"
-expect_centred "$box" "the lose box after the game window came back"
+# openbox animates the restore: the frames slide back to where they were, and
+# the box is on screen, at a place on the way, before it gets there.
+await 10 "the lose box back in the middle of the screen" centred "$box"
 
 wmctrl -c "$game_title"
 await_game_end
