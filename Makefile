@@ -1,5 +1,8 @@
 # Thin wrapper: every target first makes sure the Debian packages are there.
 PRESET ?= $(if $(CI),ci,dev)
+# Every build runs as many compilers as the machine's cores and memory carry,
+# unless the caller set a number of its own.
+export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell scripts/jobs)
 
 .PHONY: deps build run test asan bench deb valgrind lint
 

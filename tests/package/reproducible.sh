@@ -46,7 +46,7 @@ fi
   cmake --preset deb >"$work/configure.log" 2>&1 ||
     { cat "$work/configure.log" >&2; fail "the second tree does not configure"; }
   # The build alone takes most of this test's time.
-  cmake --build --preset deb -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >"$work/build.log" 2>&1 ||
+  cmake --build --preset deb -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(scripts/jobs)}" >"$work/build.log" 2>&1 ||
     { cat "$work/build.log" >&2; fail "the second tree does not build"; }
 )
 
