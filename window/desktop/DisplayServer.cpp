@@ -23,8 +23,9 @@ namespace {
 constexpr char kPlatforms[] = "xcb;wayland";
 
 // Qt 6.4 reports a thread it cannot start as a warning and goes on without
-// it; without its xcb event thread the window never shows and the process
-// never ends.
+// it: without its xcb event thread the window never shows, and without the
+// D-Bus thread that the accessibility bridge starts with the first window the
+// process waits for it for good. Either way the game never ends.
 constexpr QLatin1StringView kNoThread("QThread::start: Thread creation error");
 
 struct HeldMessage {
@@ -132,6 +133,15 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& mess
   State().held.push_back({type, QByteArray(context.category), message});
 }
 
+// Once Qt has started: every message goes on, but a thread that cannot start
+// still ends the game.
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(kNoThread)) {
+    GiveUp(message);
+  }
+  State().previous(type, context, message);
+}
+
 }  // namespace
 
 DisplayServerStart::DisplayServerStart() {
@@ -159,7 +169,7 @@ void DisplayServerStart::Started() {
   }
   starting.active = false;
   const QByteArray caught = ReleaseStandardError(starting);
-  qInstallMessageHandler(starting.previous);
+  qInstallMessageHandler(&PassOn);
   if (!starting.chosenByPlayer) {
     qunsetenv("QT_QPA_PLATFORM");
   }
