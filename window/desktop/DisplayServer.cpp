@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace petlyashka {
@@ -20,7 +21,7 @@ namespace {
 // compositor places every window and Qt draws a title bar of its own. So X11
 // it is whenever an X server answers, XWayland included, and Wayland only when
 // none does. Qt tries them in this order itself, and connects only once.
-constexpr char kPlatforms[] = "xcb;wayland";
+constexpr std::string_view kPlatforms = "xcb;wayland";
 
 // Qt 6.4 reports a thread it cannot start as a warning and goes on without
 // it: without its xcb event thread the window never shows, and without the
@@ -37,7 +38,6 @@ struct HeldMessage {
 // What the start has seen so far. Qt's message handler is a plain function,
 // so it lives here rather than in the object.
 struct Starting {
-  bool active = false;
   bool chosenByPlayer = false;
   QByteArray platforms;
   QtMessageHandler previous = nullptr;
@@ -146,12 +146,11 @@ void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& me
 
 DisplayServerStart::DisplayServerStart() {
   Starting& starting = State();
-  starting.active = true;
   starting.platforms = qgetenv("QT_QPA_PLATFORM");
   // A platform the player chose in QT_QPA_PLATFORM wins.
   starting.chosenByPlayer = !starting.platforms.isEmpty();
   if (!starting.chosenByPlayer) {
-    starting.platforms = kPlatforms;
+    starting.platforms = QByteArray(kPlatforms.data(), static_cast<qsizetype>(kPlatforms.size()));
     qputenv("QT_QPA_PLATFORM", starting.platforms);
   }
   starting.previous = qInstallMessageHandler(&Hold);
@@ -163,11 +162,11 @@ DisplayServerStart::~DisplayServerStart() {
 }
 
 void DisplayServerStart::Started() {
-  Starting& starting = State();
-  if (!starting.active) {
+  if (started_) {
     return;
   }
-  starting.active = false;
+  started_ = true;
+  Starting& starting = State();
   const QByteArray caught = ReleaseStandardError(starting);
   qInstallMessageHandler(&PassOn);
   if (!starting.chosenByPlayer) {

@@ -23,6 +23,9 @@ class DisplayServerStart {
   // Qt has its platform: what was said meanwhile goes on to standard error,
   // unless it was about a display server that the game tried and did without.
   void Started();
+
+ private:
+  bool started_ = false;
 };
 
 // Ends the process with code once the game has been destroyed; on X11 it
