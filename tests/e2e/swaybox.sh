@@ -5,7 +5,7 @@
 # game was made for; Enter then dismisses it and the game ends with code 0.
 # Full-screen, where sway keeps the keyboard on the full-screen window, the
 # box has it from the start as well.
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/gamesteps.sh"
 source "$(dirname "$0")/../support/sway.sh"
 needs GAME SCREEN_PROBE
 

@@ -4,7 +4,7 @@
 # after round. Taking the window that was active back from the box once
 # crashed Qt's Wayland client now and then, so one round proves little: a
 # fault that struck one round in six would pass 20 rounds less than once in 30.
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/gamesteps.sh"
 source "$(dirname "$0")/../support/sway.sh"
 needs GAME SCREEN_PROBE
 

@@ -4,7 +4,7 @@
 # X server for the game: the box has nothing to minimise into and would leave
 # a game that nothing dismisses, so it is back at once, and Enter dismisses
 # it: the game ends with code 0.
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE
 
 readonly box_colour='#efefef' field_colour='#008000'
@@ -26,7 +26,7 @@ find_box() {
 start_worm_on_weston
 # Up, then level 5, the fastest: the worm runs into the top border at once.
 xdotool key Up
-xdotool key --delay 150 F10 Right Right Right Down Down Down Down Down Return
+choose_level 5
 await 30 "the lose box above the game window" find_box
 find_box
 

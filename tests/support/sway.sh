@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# sway, the tiling Wayland compositor, for scenarios that source xsession.sh
+# sway, the tiling Wayland compositor, for scenarios that source gamesteps.sh
 # first: in a window of the private X server, so that xdotool's pointer and
 # keys reach it as a player's would, and asked through swaymsg what it shows.
 #
@@ -90,13 +90,12 @@ launch_game_on_sway() {
 await_field_on_sway() {
   await 20 "$1" field_on_sway
   read -r client_x client_y < <(field_on_sway)
+  # Qt's Wayland client, like weston's, loses a lone Alt now and then.
+  game_on=sway
 }
 
 field_on_sway() {
-  local found
-  found=$("$SCREEN_PROBE" find 0 0 "$sway_width" "$sway_height" '#008000' \
-    "$client_width" "$client_height")
-  [[ $found != none ]] && echo "$found"
+  screen_finds 0 0 "$sway_width" "$sway_height" '#008000' "$client_width" "$client_height"
 }
 
 # lose_on_sway [full-screen]: the game on sway, full-screen when asked, a
@@ -116,7 +115,7 @@ lose_on_sway() {
   await_head 10 "after Start" 'top == 250'
   # Up, then level 5, the fastest: the worm runs into the top border at once.
   xdotool key Up
-  xdotool key --delay 150 F10 Right Right Right Down Down Down Down Down Return
+  choose_level 5
   await 30 "the lose box" box_shown
 }
 
