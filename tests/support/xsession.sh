@@ -196,10 +196,12 @@ start_wm() {
   esac
 }
 
-# openbox with its stock settings, ready once it has announced itself on the
-# root window.
+# openbox with its stock settings, or with the configuration file that
+# E2E_OPENBOX_CONFIG names, ready once it has announced itself on the root
+# window.
 start_openbox() {
-  openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+  openbox --sm-disable ${E2E_OPENBOX_CONFIG:+--config-file "$E2E_OPENBOX_CONFIG"} \
+    </dev/null >"$work/openbox.log" 2>&1 &
   started $!
   await 20 "openbox to manage the screen" wm_running
 }
