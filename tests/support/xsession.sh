@@ -10,6 +10,7 @@
 #   SCREEN_PROBE       looks at the screen's pixels (screen-probe)
 #   APPMENU_REGISTRAR  a stand-in for a global-menu service (appmenu-registrar)
 #   CURSOR_PROBE       the pointer as the X server shows it (cursor-probe)
+#   MAP_PROBE          a window's property as it was at its map (map-probe)
 #
 # E2E_WM=openbox or E2E_WM=kwin in the environment makes start_x start that
 # window manager on the server as well; start_openbox does it for a scenario
