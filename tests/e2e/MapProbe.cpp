@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <iostream>
@@ -44,6 +45,14 @@ Owned<T> Own(T* pointer) {
 std::uint8_t TypeOf(const xcb_generic_event_t& event) {
   constexpr std::uint8_t kSentFlag = 0x80;
   return event.response_type & static_cast<std::uint8_t>(~kSentFlag);
+}
+
+// Every event comes in the same 32 bytes, read here as what it is.
+template <typename Event>
+Event As(const xcb_generic_event_t& event) {
+  Event typed{};
+  std::memcpy(&typed, &event, sizeof typed);
+  return typed;
 }
 
 xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
@@ -152,8 +161,8 @@ class Probe {
     }
     for (const auto& event : ahead_) {
       if (TypeOf(*event) == XCB_PROPERTY_NOTIFY) {
-        const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
-        if (changed->window == window && changed->atom == property_ &&
+        const auto changed = As<xcb_property_notify_event_t>(*event);
+        if (changed.window == window && changed.atom == property_ &&
             event->full_sequence < reads[at + 1].after) {
           return nullptr;
         }
@@ -222,32 +231,32 @@ int main(int argc, char* argv[]) {
   while (Owned<xcb_generic_event_t> event = probe.Next()) {
     switch (TypeOf(*event)) {
       case XCB_CREATE_NOTIFY: {
-        const auto* created = reinterpret_cast<const xcb_create_notify_event_t*>(event.get());
-        if (created->parent == root && created->override_redirect == 0) {
-          probe.Watch(created->window);
+        const auto created = As<xcb_create_notify_event_t>(*event);
+        if (created.parent == root && created.override_redirect == 0) {
+          probe.Watch(created.window);
         }
         break;
       }
       case XCB_PROPERTY_NOTIFY: {
-        const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
-        if (probe.Changed(*changed, event->full_sequence)) {
-          changes[changed->window].push_back(event->full_sequence);
+        const auto changed = As<xcb_property_notify_event_t>(*event);
+        if (probe.Changed(changed, event->full_sequence)) {
+          changes[changed.window].push_back(event->full_sequence);
         }
         break;
       }
       case XCB_MAP_NOTIFY: {
-        const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
-        if (mapped->override_redirect != 0 || mapped->event != root) {
+        const auto mapped = As<xcb_map_notify_event_t>(*event);
+        if (mapped.override_redirect != 0 || mapped.event != root) {
           break;
         }
         const std::string* atMap =
-            probe.AtMap(mapped->window, event->full_sequence, changes[mapped->window]);
+            probe.AtMap(mapped.window, event->full_sequence, changes[mapped.window]);
         if (atMap == nullptr) {
           std::cerr << "map-probe: the window was mapped before it was watched, or its property "
                        "changed both before and after the map\n";
           return 1;
         }
-        std::cout << Name(connection.get(), mapped->window) << '\n' << *atMap << '\n';
+        std::cout << Name(connection.get(), mapped.window) << '\n' << *atMap << '\n';
         return 0;
       }
       default:
