@@ -7,7 +7,7 @@
 # one line on standard error that says why (no abort, no core dump), or with
 # the window on the screen at scale 1, played and left by "Выход"; a factor
 # that is no scale says so in one line and is ignored.
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME
 
 # expect_one_line PATTERN WHAT: the game wrote one line, matching PATTERN.

@@ -28,8 +28,8 @@ class DisplayServerStart {
   bool started_ = false;
 };
 
-// Ends the process with code once the game has been destroyed; on X11 it
-// returns, and main() returns code itself.
+// Ends the process with code once the game has been destroyed; on every
+// platform but Wayland it returns, and main() returns code itself.
 void LeaveDisplayServer(int code);
 
 }  // namespace petlyashka

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "WindowFrame.h"
 
@@ -125,9 +126,12 @@ int FittingScale(int chosen, QSize size, QMargins frame, QPoint corner, QRect av
 // A window larger than the screen loses its close button and the field's
 // lower rows off its edges; a smaller whole scale is still played whole. Qt
 // settles its scale as it starts, and only its private interface could
-// change it afterwards, so a window that does not fit starts the game anew,
-// before anything is shown. At scale 1, where nothing smaller exists, this
-// costs nothing.
+// change it afterwards, so a window that does not fit starts the game anew.
+// Most often that is clear before anything is shown, from the window alone;
+// the frame the window manager puts round it is told only as it frames the
+// window, and nothing waits for that: should the frame take the window off
+// the screen, the game starts anew then. At scale 1, where nothing smaller
+// exists, this costs nothing.
 void FitWholeScale(QWidget& window, QPoint corner) {
   const double ratio = window.devicePixelRatioF();
   if (!Choice().rounding || ratio <= 1) {
@@ -135,10 +139,17 @@ void FitWholeScale(QWidget& window, QPoint corner) {
   }
   QWindow* handle = window.windowHandle();
   const int chosen = qRound(ratio);
-  const int scale = FittingScale(chosen, window.size(), ExpectedFrame(*handle).value_or(QMargins()),
-                                 corner, InScreenPixels(*handle->screen(), ratio));
-  if (scale < chosen) {
-    StartAnewAt(scale, ratio);
+  const QSize size = window.size();
+  const QRect available = InScreenPixels(*handle->screen(), ratio);
+  const auto startAnewUnlessFitting = [=](QMargins frame) {
+    const int scale = FittingScale(chosen, size, frame, corner, available);
+    if (scale < chosen) {
+      StartAnewAt(scale, ratio);
+    }
+  };
+  startAnewUnlessFitting(ToldFrame(*handle).value_or(QMargins()));
+  if (std::unique_ptr<QObject> watch = WatchFrame(*handle, startAnewUnlessFitting)) {
+    watch.release()->setParent(&window);
   }
 }
 

@@ -21,9 +21,9 @@ void ChooseWholeScale();
 int FittingScale(int chosen, QSize size, QMargins frame, QPoint corner, QRect available);
 
 // Once the window has its native window and before it is shown: where it
-// would run off the screen's available area at the whole scale Qt took, the
-// game starts anew at the largest whole scale at which it fits (FittingScale)
-// and this does not return.
+// would run off the screen's available area at the whole scale Qt took, now
+// or once the window manager tells the frame it put round it, the game
+// starts anew at the largest whole scale at which it fits (FittingScale).
 void FitWholeScale(QWidget& window, QPoint corner);
 
 }  // namespace petlyashka
