@@ -4,7 +4,7 @@ PRESET ?= $(if $(CI),ci,dev)
 # unless the caller set a number of its own.
 export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell scripts/jobs)
 
-.PHONY: deps build run test asan bench deb valgrind lint
+.PHONY: deps build run test quick asan bench deb valgrind lint
 
 deps:
 	scripts/install-deps test
@@ -22,6 +22,12 @@ run:
 
 test: build
 	ctest --preset $(PRESET)
+
+# The loop after each edit: the build, then the tests that need no display
+# but Qt's offscreen one and take seconds each. make build sets the tree up.
+quick:
+	cmake --build --preset $(PRESET)
+	ctest --preset $(PRESET) -L 'unit|offscreen' -LE slow
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: deps

@@ -2,8 +2,8 @@
 # The game as a screen reader meets it: a private X server, a private session
 # bus with the accessibility bus on it, the real game with its accessibility
 # bridge on, and reader.py beside this script as the screen reader.
-# shellcheck source=../support/xsession.sh
-source "$(dirname "$0")/../support/xsession.sh"
+# shellcheck source=../support/gamesteps.sh
+source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE
 
 reader=$(dirname "$0")/reader.py

@@ -2,7 +2,7 @@
 # The game reads no command line, not even the options Qt would take for
 # itself: started with -reverse and -style windows, the window is laid out
 # as ever, with "Старт" at the left end of the menu bar, and plays as ever.
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE
 
 # The game through a stand-in that adds the options; exec keeps its pid.

@@ -5,7 +5,7 @@
 # bringing it back leaves the box where it was, above the window. A close
 # request from the window manager while the box is open: the box closes by
 # itself and the program ends with code 0.
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE
 
 # centred WINDOW: the window's frame lies in the middle of the screen, to the
@@ -44,7 +44,7 @@ start_game
 start_worm
 # Up, then level 5, the fastest: the worm runs into the top border at once.
 xdotool key Up
-menu_keys Right Right Right Down Down Down Down Down Return
+choose_level 5
 
 await_window box 30 "$box_title"
 owner=$(window_property "$box" WM_TRANSIENT_FOR)

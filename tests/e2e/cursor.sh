@@ -3,7 +3,7 @@
 # 18 x 18 no-drop bitmap with its hot spot at 2, 2, not the desktop theme's
 # pointer. At scale factor 2, the same bitmap with every pixel a 2 x 2 block
 # and the hot spot at 4, 4 of the server's pixels, on the same spot of it.
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME CURSOR_PROBE
 
 # pointer_is WIDTH HEIGHT XHOT YHOT

@@ -4,7 +4,7 @@
 # bar, a thin frame and the close function only; its frame's corner at
 # 192, 166 and a 632 x 426 client area below the menu bar. A close request
 # from the window manager ends the game with code 0.
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE
 
 readonly green='#008000'

@@ -2,7 +2,7 @@
 # "Выход" in mid-game: the program ends at once, with no message and code 0.
 # The same when another client destroys the game window (xdotool
 # windowclose), as a close request would end it.
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE
 
 start_x

@@ -9,7 +9,7 @@ if [[ -z ${PETLYASHKA_PRIVATE_BUS:-} ]]; then
     --config-file="$(dirname "$0")/session-bus.conf" -- bash "$0" "$@"
 fi
 bus=$DBUS_SESSION_BUS_ADDRESS
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/gamesteps.sh"
 # The harness takes the session bus away; this scenario is about one.
 export DBUS_SESSION_BUS_ADDRESS=$bus
 needs GAME SCREEN_PROBE APPMENU_REGISTRAR
@@ -21,6 +21,8 @@ await 20 "the registrar to own its name" grep -qx ready "$work/registrar.log"
 
 start_x
 start_game
+# Else the game never reached the bus, and nothing here would be checked.
+await 10 "the game on the session bus" grep -qx "connected $game_pid" "$work/registrar.log"
 ((menu_bar_height > 0)) || fail "the window has no menu bar above its client area"
 start_worm
 exit_by_keys

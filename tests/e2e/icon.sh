@@ -3,7 +3,7 @@
 # game's own picture at every size it is drawn in, and still does a while
 # after the first frame, with the game run from its build folder, where no
 # icon theme knows it.
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE
 
 readonly green='#008000'

@@ -3,7 +3,7 @@
 # 350, 250, the arrows steer it, level 4 speeds it up, it runs into the top
 # border, the lose box comes up in the middle of the screen captioned with the
 # program's title, Enter dismisses it and the program ends with code 0.
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE
 
 readonly lime='#00ff00' teal='#008080'
@@ -31,8 +31,7 @@ row=$top
 await_head 10 "moving up again" "top < $row"
 column=$left
 
-# Level 4: "Уровень сложности" is the fourth item, its fourth entry "4".
-menu_keys Right Right Right Down Down Down Down Return
+choose_level 4
 
 await_window box 30 "$box_title"
 # Stopped at the top border, the head has segment 2 on its cell, which covers
@@ -41,6 +40,8 @@ cell_shows "$column" 0 "$lime" "$teal" ||
   fail "lost away from the top border: nothing of the worm at $column, 0"
 expect_centred "$box" "the lose box"
 "$SCREEN_PROBE" grab "$client_x" "$client_y" "$client_width" "$client_height" "$work/before.png"
+# A tick that does not come shows nothing to await: half a second is five
+# steps of level 4.
 sleep 0.5
 "$SCREEN_PROBE" grab "$client_x" "$client_y" "$client_width" "$client_height" "$work/after.png"
 cmp -s "$work/before.png" "$work/after.png" || fail "the board changed while the lose box was open"

@@ -8,7 +8,7 @@
 # A row of the table in CMakeLists.txt sets the scale: E2E_GAME_ENV, the
 # game's environment; E2E_XFT_DPI, the X resources' Xft.dpi; E2E_EXPECT_SCALE,
 # the whole scale, in screen pixels per pixel of the design, to be seen.
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE
 
 read -r -a game_env <<<"${E2E_GAME_ENV:-}"
@@ -104,7 +104,7 @@ expect_even_pieces() {
 
 # Level 1, a step a second: the steering below sees the head well within a
 # step, also on a slow machine.
-menu_keys Right Right Right Down Return
+choose_level 1
 # Alt gives the menu bar the keyboard, "Старт" highlighted: one Return starts.
 # A first food item that is not seen whole, or on the start row, or far from
 # the start, or so near the border that the worm would reach it soon after,
@@ -158,7 +158,7 @@ expect_even_pieces "$lime" "$teal"
 
 # Level 5, a step every 10 ms, runs the worm into the border; the food lay far
 # enough from it for the keys to be through first.
-menu_keys Right Right Right Down Down Down Down Down Return
+choose_level 5
 await_window box 30 "$box_title"
 box_framed() {
   [[ $(xprop -id "$box" -notype _NET_FRAME_EXTENTS) == *=* ]]

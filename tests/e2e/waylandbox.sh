@@ -4,7 +4,7 @@
 # Qt's own title bar, and it belongs to the game window, so a click on the
 # game window's title bar leaves the box above it; the game window's close
 # button ends the game with code 0 while the box is open.
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE
 
 # The background of a box, as Qt's Fusion style paints it.
@@ -27,12 +27,15 @@ start_worm_on_weston
 
 # Up, then level 5, the fastest: the worm runs into the top border at once.
 xdotool key Up
-xdotool key --delay 150 F10 Right Right Right Down Down Down Down Down Return
+choose_level 5
 await 30 "the lose box above the game window" box_over_field
 box_wide_enough || fail "the lose box is too narrow for its caption in Qt's title bar"
 
 xdotool mousemove --sync "$((client_x + 100))" "$(title_bar_y)" click 1
-holds 3 box_over_field || fail "a click on the game window's title bar hid the lose box"
+# weston raises a window at the click on it and shows that at its next
+# repaint, but nothing on screen marks a raise that does not come: the box is
+# looked at for a second.
+holds 1 box_over_field || fail "a click on the game window's title bar hid the lose box"
 
 # Its close button.
 xdotool mousemove --sync "$(title_bar_button_x 1)" "$(title_bar_y)" click 1

@@ -5,7 +5,7 @@
 # was, at its place, and the game goes on; "Выход" still ends it with code 0.
 # weston takes the request, and ends a client whose frames then keep the
 # fixed size in the maximised state.
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE
 
 # The field where it was before: a maximised window would be at weston's
@@ -14,17 +14,20 @@ field_in_place() {
   [[ $(field_on_weston) == "$client_x $client_y" ]]
 }
 
+# stepped_on_or_moved FROM: the head is two steps left of FROM, or the field
+# has left its place.
+stepped_on_or_moved() {
+  ! field_in_place || head_where "left <= $1 - 20"
+}
+
 start_worm_on_weston
-start_left=$left
-
+head_where 1 || fail "no head seen after Start"
 xdotool mousemove --sync "$(title_bar_button_x 2)" "$(title_bar_y)" click 1
-# weston answers at once, and ends the game at its next frame, which the
-# worm's next step brings within a second.
-holds 3 field_in_place || fail "the window left its place after a maximise, or the game ended"
-await_head 10 "moving on after the maximise" "left != $start_left"
+# weston answers at once, and a maximised window or a game that weston ends
+# shows at the next frame: two steps of the worm are two frames since.
+await 10 "two steps after the maximise" stepped_on_or_moved "$left"
+field_in_place || fail "the window left its place after a maximise"
 
-# The window still has the keyboard. F10 gives the menu bar the keyboard,
-# "Старт" highlighted; "Выход" is the last of five items.
-xdotool key --delay 150 F10 Right Right Right Right Return
-await_game_end
+# The window still has the keyboard.
+exit_by_keys
 echo "PASS: waylandmaximise"

@@ -12,7 +12,7 @@ icon_check=$2
 startup_probe=$3
 # The harness gives $work, removed on exit, and the X session; the game is
 # the unpacked one, set below.
-source "$(dirname "$0")/../support/xsession.sh"
+source "$(dirname "$0")/../support/gamesteps.sh"
 needs SCREEN_PROBE
 source "$(dirname "$0")/depends.sh"
 
@@ -162,8 +162,8 @@ await_field_on_weston "the green field on Wayland"
 expect_needs_met "$game_pid" "$root" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb -f "$deb" Recommends)" \
   "the packaged game on Wayland"
 # weston gives the window the keyboard once the pointer has come in from
-# outside and clicked it; F10 then gives the menu bar the keyboard.
-xdotool mousemove --sync "$((weston_width + 10))" "$((weston_height + 10))" mousemove --sync "$((client_x + 100))" "$((client_y + 100))" click 1
-xdotool key --delay 150 F10 Right Right Right Right Return
-await_game_end
+# outside and clicked it.
+pointer_into_weston
+xdotool mousemove --sync "$((client_x + 100))" "$((client_y + 100))" click 1
+exit_by_keys
 echo "PASS: package"

@@ -1,10 +1,12 @@
-# xsession_test(NAME SCRIPT SECONDS [ARGS arg...] [ENVIRONMENT VAR=value...])
-# A ctest entry for a scenario that sources xsession.sh. The scenario finds
+# xsession_test(NAME SCRIPT SECONDS [LABELS label...] [ARGS arg...]
+#               [ENVIRONMENT VAR=value...])
+# A ctest entry for a scenario that sources xsession.sh, labelled x11 and
+# LABELS (wm, wayland, package, slow: what else it needs). The scenario finds
 # the game and the probes by name in its environment (GAME, SCREEN_PROBE,
 # APPMENU_REGISTRAR, CURSOR_PROBE), each set when this tree builds it; its
 # time limit is SECONDS in a plain build.
 function(xsession_test name script seconds)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "ARGS;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "LABELS;ARGS;ENVIRONMENT")
   set(environment ${arg_ENVIRONMENT})
   foreach(program GAME:petlyashka SCREEN_PROBE:screen-probe
                   APPMENU_REGISTRAR:appmenu-registrar CURSOR_PROBE:cursor-probe)
@@ -16,6 +18,8 @@ function(xsession_test name script seconds)
     endif()
   endforeach()
   petlyashka_time_limit(limit ${seconds})
+  set(labels x11 ${arg_LABELS})
   add_test(NAME ${name} COMMAND bash ${script} ${arg_ARGS})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${limit})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${limit}
+    LABELS "${labels}")
 endfunction()

@@ -1,8 +1,11 @@
 # shellcheck shell=bash
-# Shared by every test that runs the real game on an X server (end-to-end,
-# accessibility, package, screenshot, memcheck): a private X server, with a
-# window manager when asked for, the real game on it, a look at its pixels,
-# and patient waiting that gives up at once when the game has died.
+# The X-session harness of every test that runs the real game on an X server
+# (end-to-end, accessibility, package, screenshot, memcheck): a private X
+# server, with a window manager or weston when asked for, the program under
+# test on it, its windows and their properties, a look at the pixels, and
+# patient waiting that gives up at once when the program has died. It knows
+# nothing of the game: its window, field and menu are in gamesteps.sh, which
+# sources this file.
 #
 # The programs a scenario drives come by name, from ctest's environment or
 # from the caller, and each scenario says which it needs (needs GAME ...):
@@ -33,10 +36,6 @@ unset WAYLAND_DISPLAY SESSION_MANAGER
 # of waiting on one, as on a CI machine.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 
-# The game window's caption, and the message boxes': the application's title,
-# which is the file name the game was started from.
-readonly game_title='Петляшка' box_title='petlyashka'
-readonly client_width=632 client_height=426
 # Every server started here, in start order; cleanup stops them in reverse,
 # after the game.
 pids=()
@@ -144,7 +143,10 @@ await() {
   done
 }
 
-# holds SECONDS COMMAND...: COMMAND succeeds at every look for that long.
+# holds SECONDS COMMAND...: COMMAND succeeds at every look for that long (a
+# whole number of seconds). Only for what must NOT happen for a while, where
+# no event marks that it will not: every caller says why it holds, and for
+# how long.
 holds() {
   local deadline=$((SECONDS + $1))
   shift
@@ -224,6 +226,11 @@ wm_running() {
   [[ $check == *"window id #"* ]]
 }
 
+# A Wayland compositor in a window of the X server, at the screen's top left:
+# the size that weston is started with, smaller than the screen, so that the
+# pointer can come into its window from outside.
+readonly weston_width=1000 weston_height=740
+
 # weston in a window of the X server, its Wayland display $socket, so that
 # xdotool can drive it and the probe can look at it.
 start_weston() {
@@ -239,37 +246,16 @@ locking=false
 [input-method]
 path=/bin/true
 INI
-  # Smaller than the screen, so that the pointer can come into its window
-  # from outside.
   weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --socket="$socket" \
     --width="$weston_width" --height="$weston_height" </dev/null >"$work/weston.log" 2>&1 &
   started $!
   await 20 "weston" test -S "$XDG_RUNTIME_DIR/$socket"
 }
 
-# weston with no X server for the game, the game on it and its field found,
-# and a worm started from "Старт".
-start_worm_on_weston() {
-  start_x
-  start_weston
-  launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
-  await_field_on_weston "the green field"
-  # The pointer comes from outside weston's window: weston follows it only
-  # from then on. "Старт" is right above the field's left end.
-  xdotool mousemove --sync 1010 750 mousemove --sync "$((client_x + 14))" "$((client_y - 10))" click 1
-  await_head 10 "after Start" 'top == 250'
-}
-
-# Qt's own title bar on weston (its bradient decoration), from the field
-# found by await_field_on_weston: title_bar_y is a line through it, 30 px above the menu
-# bar; title_bar_button_x N the middle of its Nth button from the right (1
-# close, 2 maximise, 3 minimise), 18 px wide and 5 apart, the last 8 px from
-# the frame's right edge, which is 3 px right of the field.
-title_bar_y() {
-  echo "$((client_y - 40))"
-}
-title_bar_button_x() {
-  echo "$((client_x + client_width + 3 - 8 - 9 - ($1 - 1) * 23))"
+# pointer_into_weston: the pointer comes into weston's window from outside
+# it, below and right of it: weston follows the pointer only from then on.
+pointer_into_weston() {
+  xdotool mousemove --sync "$((weston_width + 10))" "$((weston_height + 10))"
 }
 
 # launch_game COMMAND...: runs the game, its output to its log, and keeps its
@@ -286,27 +272,6 @@ launch_game() {
   started $!
   await 20 "the game to start" test -s "$work/game.pid"
   game_pid=$(<"$work/game.pid")
-}
-
-# Starts the game and finds its window and client area on screen.
-start_game() {
-  launch_game "$GAME"
-  find_game_window 20
-}
-
-# find_game_window SECONDS: waits for the window of the game launched and
-# finds it and its client area on screen.
-find_game_window() {
-  window=''
-  await_window window "$1" "$game_title"
-  read_geometry "$window"
-  ((WIDTH == client_width)) || fail "window is $WIDTH wide"
-  window_x=$X
-  window_y=$Y
-  # The client area fills the window below the menu bar.
-  client_x=$X
-  client_y=$((Y + HEIGHT - client_height))
-  menu_bar_height=$((client_y - Y))
 }
 
 # window_titled TITLE: the first window on screen captioned exactly TITLE.
@@ -366,19 +331,11 @@ window_property() {
   echo "${line#*[=:] }"
 }
 
-# expect_fixed_frame WINDOW WHAT: the window asks for a title bar and a
-# border, and for the functions move and close only, and the window manager
-# lets it be neither maximised nor resized. openbox keeps minimising (and
-# full screen, for a normal window or a dialog) whatever the hints say.
-expect_fixed_frame() {
-  local hints actions
-  hints=$(window_property "$1" _MOTIF_WM_HINTS)
-  # Flags functions and decorations; functions move and close; decorations
-  # title and border.
-  [[ $hints == '0x3, 0x24, 0xa, 0x0, 0x0' ]] || fail "$2 asks for _MOTIF_WM_HINTS $hints"
-  actions=$(window_property "$1" _NET_WM_ALLOWED_ACTIONS)
-  [[ $actions != *MAXIMIZE* && $actions != *RESIZE* ]] ||
-    fail "the window manager allows $2 $actions"
+# screen_finds X Y W H #rrggbb [AW AH]: the colour (an AW x AH block of it)
+# is seen in that rectangle of the screen; prints where, "x y".
+screen_finds() {
+  local found
+  found=$("$SCREEN_PROBE" find "$@") && [[ $found != none ]] && echo "$found"
 }
 
 # expect_centred WINDOW WHAT: the window's frame lies in the middle of the
@@ -393,110 +350,3 @@ expect_centred() {
     fail "$2 is off the screen's centre: frame ${FRAME_WIDTH}x$FRAME_HEIGHT at $FRAME_X,$FRAME_Y"
 }
 
-# The head's Left and Top, from its lime fill, or "none" while nothing lime
-# is seen (before Start, or with a piece drawn over the head).
-head_at() {
-  local found x y
-  found=$("$SCREEN_PROBE" find "$client_x" "$client_y" "$client_width" "$client_height" '#00ff00')
-  if [[ $found == none ]]; then
-    echo none
-    return
-  fi
-  read -r x y <<<"$found"
-  echo "$((x - 1 - client_x)) $((y - 1 - client_y))"
-}
-
-# A Wayland compositor in a window of the X server, at the screen's top left:
-# the size that weston is started with, smaller than the screen, so that the
-# pointer can come into its window from outside.
-readonly weston_width=1000 weston_height=740
-
-# await_field_on_weston WHAT: waits for the game's green field in weston's
-# window and leaves its top left corner in client_x and client_y. weston
-# places the window where it likes: the field is the first green block of its
-# size (the icon in Qt's title bar has green in it too).
-await_field_on_weston() {
-  local found
-  await 20 "$1" field_on_weston
-  found=$(field_on_weston) || fail "$1 went away"
-  read -r client_x client_y <<<"$found"
-}
-
-field_on_weston() {
-  local found
-  found=$("$SCREEN_PROBE" find 0 0 "$weston_width" "$weston_height" '#008000' \
-    "$client_width" "$client_height")
-  [[ $found != none ]] && echo "$found"
-}
-
-# head_where CONDITION: succeeds once the head is seen where the arithmetic
-# CONDITION on $left and $top holds, and leaves them set.
-head_where() {
-  local position
-  position=$(head_at)
-  [[ $position != none ]] || return 1
-  # shellcheck disable=SC2034 # read by the condition and by the callers
-  read -r left top <<<"$position"
-  (("$1"))
-}
-
-await_head() {
-  local seconds=$1 what=$2 condition=$3 deadline=$((SECONDS + $1)) ended
-  while true; do
-    game_ended && ended=1 || ended=0
-    head_where "$condition" && return 0
-    ((ended == 0)) || fail "the game ended while waiting for the head $what"
-    ((SECONDS < deadline)) || fail "gave up waiting for the head $what (last seen: $(head_at))"
-    sleep 0.05
-  done
-}
-
-# cell_shows LEFT TOP COLOUR...: the fill of the client area's cell at LEFT,
-# TOP is one of the colours.
-cell_shows() {
-  local x=$((client_x + $1 + 1)) y=$((client_y + $2 + 1)) colour
-  shift 2
-  for colour in "$@"; do
-    [[ $("$SCREEN_PROBE" find "$x" "$y" 8 8 "$colour") != none ]] && return 0
-  done
-  return 1
-}
-
-click_start() {
-  # "Старт" is the menu bar's first item, at its left end.
-  xdotool mousemove --sync "$((window_x + 14))" "$((window_y + menu_bar_height / 2))" click 1
-}
-
-# start_worm [WHAT]: "Старт" clicked, the head is seen on its start row.
-start_worm() {
-  click_start
-  await_head 10 "${1:-after Start}" 'top == 250'
-}
-
-# A lone Alt tap gives the menu bar the keyboard, "Старт" highlighted.
-menu_keys() {
-  xdotool key alt
-  sleep 0.3
-  local key
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.15
-  done
-}
-
-await_game_end() {
-  await 20 "the game to end" test -s "$work/game.rc"
-  local code
-  code=$(<"$work/game.rc")
-  ((code == 0)) || fail "the game ended with code $code"
-  if xdotool search --onlyvisible --name "$game_title|$box_title" >/dev/null 2>&1; then
-    fail "a window is still on screen after the end"
-  fi
-}
-
-# exit_by_keys: "Выход", the fifth and last item of the menu bar, chosen by
-# keys; the game ends with code 0 and leaves nothing on screen.
-exit_by_keys() {
-  menu_keys Right Right Right Right Return
-  await_game_end
-}

@@ -9,7 +9,9 @@
 #include <QWindow>
 #include <memory>
 
+#include "Activation.h"
 #include "Application.h"
+#include "BoxInFront.h"
 #include "ScreenPixels.h"
 #include "WindowFrame.h"
 
@@ -95,10 +97,13 @@ void Show(QMessageBox::Icon icon, const QString& text) {
   // Only RequestEnd ends the game: the box closing must never look to Qt
   // like the last window closing.
   box.setAttribute(Qt::WA_QuitOnClose, false);
-  box.exec();
+  BoxInFront inFront(box);
+  do {
+    box.exec();
+  } while (inFront.ComesBack() && !Ending());
   // Nothing becomes active by itself where there is no window manager.
   if (wasActive != nullptr && wasActive->isVisible()) {
-    wasActive->activateWindow();
+    Activate(*wasActive);
   }
 }
 

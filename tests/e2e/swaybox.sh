@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The lose box on sway, with no X server for the game: the game window is
+# blocked while the box is open, and a click on it brings the box forward
+# with the keyboard, as a click on a disabled owner does on the desktop the
+# game was made for; Enter then dismisses it and the game ends with code 0.
+# Full-screen, where sway keeps the keyboard on the full-screen window, the
+# box has it from the start as well.
+source "$(dirname "$0")/../support/gamesteps.sh"
+source "$(dirname "$0")/../support/sway.sh"
+needs GAME SCREEN_PROBE
+
+# A stretch of box inside the field: the box is there, above the game window.
+box_over_field() {
+  [[ $("$SCREEN_PROBE" find "$client_x" "$client_y" "$client_width" "$client_height" "$box_colour" 100 20) != none ]]
+}
+
+# click_field_then_enter: a click on the field well away from the box gives
+# the keyboard back to the box, which stays in front; Enter dismisses it.
+click_field_then_enter() {
+  xdotool mousemove --sync "$((client_x + 40))" "$((client_y + 40))" click 1
+  await 10 "the box to have the keyboard after a click on the game window" sway_focused "$box_title"
+  await 10 "the box in front after a click on the game window" box_over_field
+  xdotool key Return
+  await_game_end
+}
+
+start_x
+start_sway
+
+echo "in a window"
+lose_on_sway
+click_field_then_enter
+
+echo "full-screen"
+lose_on_sway full-screen
+await 10 "the box over the full-screen game to have the keyboard" sway_focused "$box_title"
+click_field_then_enter
+
+echo "PASS: swaybox"
