@@ -32,7 +32,7 @@ dpkg-source -x "$dsc" "$work/petlyashka" >"$work/unpack.log" 2>&1 ||
   cd "$work/petlyashka"
   strace -f --seccomp-bpf -qq -y -e trace=open,openat,execve,clone,clone3,fork,vfork -e status=successful \
     -o "$work/trace" \
-    dpkg-buildpackage --no-sign -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$("$(dirname "$0")/../../scripts/jobs")}"
+    dpkg-buildpackage --no-sign -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(scripts/jobs)}"
 ) >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; fail "the source package does not build under strace"; }
 
 # Each file as the program that opened it, the name it asked for (made

@@ -28,7 +28,7 @@ check() {
   [[ ! -s $log ]] || fail "$what: it has something to say"
 }
 
-# make deb leaves this build's files alone in BUILD_DIR.
+# One build's packages: scripts/build-deb removes the last one's first.
 changes=("$build"/petlyashka_*.changes)
 [[ -f ${changes[0]} ]] || fail "$build has no .changes: make deb builds the packages"
 deb=$(echo "$build"/petlyashka_*.deb)
