@@ -20,6 +20,12 @@ fail() {
 }
 source "$(dirname "$0")/depends.sh"
 
+# Where the kernel lets no process trace another (a container's seccomp
+# profile), there is nothing to check.
+if ! strace -f -qq -e trace=none true 2>/dev/null; then
+  echo "SKIP: strace cannot trace here"
+  exit 77
+fi
 dscs=("$build"/petlyashka_*.dsc)
 dsc=${dscs[0]}
 [[ -f $dsc ]] || fail "$build has no source package: make deb builds it"
