@@ -2,7 +2,7 @@
 
 Reads the accessible tree and checks what a reader would say of it, chooses
 "Старт" through its accessible action, steers the worm onto the first food
-item, and lets it run into a border. Every change of the score must reach the
+item and then the second, and lets it run into a border. Every change of the score must reach the
 reader as one name change of the score item, carrying the new score, and
 nothing else may claim the score item's name changed.
 
@@ -113,6 +113,13 @@ other_changes = []
 score_item = None
 
 
+def score_read():
+    """The score item's name as the game gives it when asked: past the cache
+    that the change events keep, so that it tells even when they do not."""
+    score_item.clearCache()
+    return score_item.name
+
+
 def on_name_change(event):
     if event.source == score_item:
         score_changes.append(event.source.name)
@@ -206,7 +213,7 @@ def safe(food):
 heading = "Left"  # where the window's activation points the worm
 food = None
 end = time.monotonic() + 90
-while not score_changes:
+while score_read() == "0":
     if time.monotonic() > end:
         fail(f"the worm did not reach the food at {food} (head at {find_colour(HEAD)})")
     if food is None or not safe(food):
@@ -229,7 +236,47 @@ while not score_changes:
         press(*([ACROSS[heading]] if wanted == OPPOSITE[heading] else []), wanted)
         heading = wanted
     pump(0.02)
-await_value(5, "the reader to hear the score change", lambda: score_changes or None)
+await_value(5, "the score item to read 1", lambda: score_read() == "1" or None)
+
+
+def closer(head, food, heading):
+    """The arrow that brings the head closer to the food without turning the
+    worm back onto its body, or None to go on as it heads."""
+    (left, top), (food_left, food_top) = head, food
+    ways = []
+    if top != food_top:
+        ways.append("Up" if food_top < top else "Down")
+    if left != food_left:
+        ways.append("Left" if food_left < left else "Right")
+    if heading in ways:
+        return None
+    ways = [way for way in ways if way != OPPOSITE[heading]]
+    if ways:
+        return ways[0]
+    # Straight behind: across, towards the middle of the field.
+    across = ["Up", "Down"] if heading in ("Left", "Right") else ["Left", "Right"]
+    toward_middle = top > CLIENT_HEIGHT / 2 if across[0] == "Up" else left > CLIENT_WIDTH / 2
+    return across[0] if toward_middle else across[1]
+
+
+# Eat the second item, the worm two squares long now: one turn a tick, none
+# back onto the body, and the next turn only once the head has moved.
+food = await_value(5, "the next food item", lambda: find_colour(FOOD))
+turned_at = None
+end = time.monotonic() + 90
+while score_read() == "1":
+    if time.monotonic() > end:
+        fail(f"the worm did not reach the food at {food} (head at {find_colour(HEAD)})")
+    head = find_colour(HEAD)
+    if head is not None and head != turned_at:
+        wanted = closer(head, food, heading)
+        if wanted is not None:
+            press(wanted)
+            heading = wanted
+            turned_at = head
+    pump(0.02)
+# Two changes heard: a score told only once would stop at the first.
+await_value(5, "the reader to hear the score change twice", lambda: len(score_changes) >= 2 or None)
 
 
 def lose_box():
@@ -251,8 +298,8 @@ print(f"score item's name changes: {score_changes}")
 print(f"other name changes: {other_changes}")
 if score_changes != [str(n) for n in range(1, score + 1)]:
     fail(f"the score went to {score}, the reader heard {score_changes}")
-if score_item.name != str(score):
-    fail(f"the score item reads {score_item.name!r} at a score of {score}")
+if score_read() != str(score):
+    fail(f"the score item reads {score_read()!r} at a score of {score}")
 
 ok = descendant(alert, lambda c: c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name == "OK")
 if ok is None:

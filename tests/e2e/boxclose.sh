@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The lose box as the window manager (E2E_WM, openbox when unset) sees it: a
 # dialog that belongs to the game window, in the middle of the screen frame
-# and all, with the game window's frame; minimising the game window and
+# and all, with the game window's frame, or with a frame of its own where
+# E2E_BOX_FRAME=own says the window manager gives dialogs another; minimising the game window and
 # bringing it back leaves the box where it was, above the window. A close
 # request from the window manager while the box is open: the box closes by
 # itself and the program ends with code 0.
@@ -54,6 +55,15 @@ type=$(window_property "$box" _NET_WM_WINDOW_TYPE)
 [[ $type == _NET_WM_WINDOW_TYPE_DIALOG* ]] || fail "the lose box's type is $type"
 # The frame the window manager tells once the box is mapped may still move it.
 await 10 "the lose box in the middle of the screen" centred "$box"
+box_frame=$(window_property "$box" _NET_FRAME_EXTENTS)
+window_frame=$(window_property "$window" _NET_FRAME_EXTENTS)
+if [[ ${E2E_BOX_FRAME:-owner} == own ]]; then
+  [[ $box_frame != "$window_frame" ]] ||
+    fail "the lose box has the game window's frame $window_frame, not one of its own"
+else
+  [[ $box_frame == "$window_frame" ]] ||
+    fail "the lose box's frame is $box_frame, the game window's $window_frame"
+fi
 expect_fixed_frame "$box" "the lose box"
 
 xdotool windowminimize "$window"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The window's icon as a window manager reads it: _NET_WM_ICON holds the
-# game's own picture at every size it is drawn in, and still does a while
-# after the first frame, with the game run from its build folder, where no
-# icon theme knows it.
+# game's own picture at every size it is drawn in as the window is mapped,
+# when a window manager reads it, and still does a while after the first
+# frame, with the game run from its build folder, where no icon theme knows it.
 source "$(dirname "$0")/../support/gamesteps.sh"
-needs GAME SCREEN_PROBE
+needs GAME SCREEN_PROBE MAP_PROBE
 
 readonly green='#008000'
 readonly sizes='16 24 32 48 64 128 256'
@@ -23,11 +23,11 @@ readonly pixels_16='0 0 ff000000
 7 12 ff80e0e0
 12 12 ff80e0e0'
 
-# icon_images: one line per image of _NET_WM_ICON, "WIDTHxHEIGHT" and then,
-# for the 16 px one, the colours at the points of pixels_16.
+# icon_images: one line per image of the _NET_WM_ICON that xprop prints on
+# the input, "WIDTHxHEIGHT" and then, for the 16 px one, the colours at the
+# points of pixels_16.
 icon_images() {
-  xprop -len 100000000 -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON |
-    awk -v points="$pixels_16" '
+  awk -v points="$pixels_16" '
       BEGIN { n = split(points, p, /[ \n]/) }
       {
         sub(/^[^=]*= /, "")
@@ -44,8 +44,30 @@ icon_images() {
       }'
 }
 
+# expect_game_icon WHEN IMAGES: the images are the game's picture at every
+# size of sizes.
+expect_game_icon() {
+  local images=$2 expected colours
+  [[ -n $images ]] || fail "the window has no _NET_WM_ICON $1"
+  expected=$(for size in $sizes; do echo "${size}x$size"; done)
+  [[ $(cut -d' ' -f1 <<<"$images" | sort -n) == "$expected" ]] ||
+    fail "$1, the window's icon comes in $(cut -d' ' -f1 <<<"$images" | tr '\n' ' ')instead of $sizes"
+  colours=$(awk '{ printf " %s", $3 }' <<<"$pixels_16")
+  [[ $(grep '^16x16 ' <<<"$images") == "16x16$colours" ]] ||
+    fail "$1, the 16 px icon is not the game's: $(grep '^16x16 ' <<<"$images"), expected$colours"
+}
+
 start_x
+# Watching before the game starts: the property as the window maps.
+"$MAP_PROBE" "$work/map-probe.ready" _NET_WM_ICON >"$work/at-map" 2>"$work/map-probe.log" &
+map_probe=$!
+started "$map_probe"
+await 20 "the map probe" test -e "$work/map-probe.ready"
 start_game
+wait "$map_probe" || fail "the map probe could not tell the icon at the map"
+[[ $(head -n 1 "$work/at-map") == "$game_title" ]] ||
+  fail "the first window mapped is \"$(head -n 1 "$work/at-map")\", not the game's"
+expect_game_icon "as it is mapped" "$(tail -n +2 "$work/at-map" | icon_images)"
 await 20 "the first frame" "$SCREEN_PROBE" find "$((client_x + client_width / 2))" \
   "$((client_y + client_height / 2))" 1 1 "$green"
 first_frame=${EPOCHREALTIME/./} # in microseconds
@@ -59,14 +81,8 @@ while ((${EPOCHREALTIME/./} - first_frame < 1000000)); do
   sleep 0.1
 done
 
-images=$(icon_images)
-[[ -n $images ]] || fail "the window has no _NET_WM_ICON a second after its first frame"
-expected=$(for size in $sizes; do echo "${size}x$size"; done)
-[[ $(cut -d' ' -f1 <<<"$images" | sort -n) == "$expected" ]] ||
-  fail "the window's icon comes in $(cut -d' ' -f1 <<<"$images" | tr '\n' ' ')instead of $sizes"
-colours=$(awk '{ printf " %s", $3 }' <<<"$pixels_16")
-[[ $(grep '^16x16 ' <<<"$images") == "16x16$colours" ]] ||
-  fail "the 16 px icon is not the game's: $(grep '^16x16 ' <<<"$images"), expected$colours"
+expect_game_icon "a second after its first frame" \
+  "$(xprop -len 100000000 -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | icon_images)"
 
 exit_by_keys
 echo "PASS: icon"

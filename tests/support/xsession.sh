@@ -13,6 +13,7 @@
 #   SCREEN_PROBE       looks at the screen's pixels (screen-probe)
 #   APPMENU_REGISTRAR  a stand-in for a global-menu service (appmenu-registrar)
 #   CURSOR_PROBE       the pointer as the X server shows it (cursor-probe)
+#   MAP_PROBE          a window's property as it was at its map (map-probe)
 #
 # E2E_WM=openbox or E2E_WM=kwin in the environment makes start_x start that
 # window manager on the server as well; start_openbox does it for a scenario
@@ -198,10 +199,12 @@ start_wm() {
   esac
 }
 
-# openbox with its stock settings, ready once it has announced itself on the
-# root window.
+# openbox with its stock settings, or with the configuration file that
+# E2E_OPENBOX_CONFIG names, ready once it has announced itself on the root
+# window.
 start_openbox() {
-  openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+  openbox --sm-disable ${E2E_OPENBOX_CONFIG:+--config-file "$E2E_OPENBOX_CONFIG"} \
+    </dev/null >"$work/openbox.log" 2>&1 &
   started $!
   await 20 "openbox to manage the screen" wm_running
 }

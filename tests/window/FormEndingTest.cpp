@@ -2,6 +2,7 @@
 // Every case runs the real event loop to its end and so asks the application
 // to end for good; ctest runs each in a process of its own.
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QMenuBar>
 #include <QTest>
 
@@ -46,10 +47,13 @@ class FormEndingTest : public FormFixture {
     QCOMPARE(boxes.Seen(), 0);
   }
 
-  // The window manager's close takes the same path as "Выход".
+  // The window manager's close, handed to Qt as every platform plugin hands
+  // it, through the window-system event queue (QWidget::close() would skip
+  // the queue), takes the same path as "Выход".
   void closeRequestFromOutside() {
     TForm1& form = *form_;
-    const int code = RunLoop([&] { form.close(); });
+    const int code =
+        RunLoop([&] { QWindowSystemInterface::handleCloseEvent(form.windowHandle()); });
     QCOMPARE(code, 0);
     QVERIFY(Ending());
   }

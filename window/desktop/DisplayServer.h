@@ -9,8 +9,8 @@ namespace petlyashka {
 // so in one line on standard error and ends the process with code 1.
 void ChooseDisplayServer();
 
-// Ends the process with code once the game has been destroyed; on X11 it
-// returns, and main() returns code itself.
+// Ends the process with code once the game has been destroyed; on every
+// platform but Wayland it returns, and main() returns code itself.
 void LeaveDisplayServer(int code);
 
 }  // namespace petlyashka

@@ -6,11 +6,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 #include <array>
-#include <chrono>
-#include <cstring>
-#include <thread>
 #include <utility>
 
 #include "NoMaximise.h"
@@ -27,10 +23,6 @@ constexpr std::uint32_t kFunctionMove = 1U << 2U;
 constexpr std::uint32_t kFunctionClose = 1U << 5U;
 constexpr std::uint32_t kDecorationBorder = 1U << 1U;
 constexpr std::uint32_t kDecorationTitle = 1U << 3U;
-
-// A window manager answers a frame request within a few milliseconds; one
-// that does not answer must not hold up the box for long.
-constexpr std::chrono::milliseconds kFrameAnswerLimit{250};
 
 // Qt's own title bar on Wayland (its bradient decoration) centres the caption
 // across the whole bar, in 14 px type, and keeps 80 px at the bar's right for
@@ -93,7 +85,8 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
 void AskForFixedFrame(QWidget& window) {
   xcb_connection_t* connection = x11::Connection();
   if (connection == nullptr) {
-    // No window manager to ask: Qt draws the frame itself.
+    // Not X11, so no window manager to ask: on Wayland Qt draws the frame
+    // itself, and on the offscreen platform there is none.
     RefuseMaximise(window);
     return;
   }
@@ -106,41 +99,12 @@ void AskForFixedFrame(QWidget& window) {
   xcb_flush(connection);
 }
 
-std::optional<QMargins> ExpectedFrame(QWindow& window) {
+std::optional<QMargins> ToldFrame(QWindow& window) {
   xcb_connection_t* connection = x11::Connection();
   if (connection == nullptr) {
     return std::nullopt;
   }
-  const auto id = static_cast<xcb_window_t>(window.winId());
-  const xcb_window_t root = x11::RootOf(connection, id);
-  const xcb_atom_t request = x11::Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  const std::vector<std::uint32_t> supported =
-      x11::Property32(connection, root, x11::Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-  if (std::find(supported.begin(), supported.end(), request) == supported.end()) {
-    return std::nullopt;
-  }
-
-  xcb_client_message_event_t ask{};
-  ask.response_type = XCB_CLIENT_MESSAGE;
-  ask.format = 32;
-  ask.window = id;
-  ask.type = request;
-  // xcb takes every event it sends as its 32 bytes.
-  std::array<char, sizeof ask> bytes{};
-  std::memcpy(bytes.data(), &ask, sizeof ask);
-  xcb_send_event(connection, 0, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 bytes.data());
-  xcb_flush(connection);
-
-  const auto deadline = std::chrono::steady_clock::now() + kFrameAnswerLimit;
-  do {
-    if (const std::optional<QMargins> answer = FrameExtents(connection, id)) {
-      return answer;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  } while (std::chrono::steady_clock::now() < deadline);
-  return std::nullopt;
+  return FrameExtents(connection, static_cast<xcb_window_t>(window.winId()));
 }
 
 std::unique_ptr<QObject> WatchFrame(QWindow& window, std::function<void(QMargins)> told) {

@@ -20,10 +20,10 @@ namespace petlyashka {
 // makes the native window if there is none yet.
 void AskForFixedFrame(QWidget& window);
 
-// The frame the window manager will put round the window, in the screen's
-// pixels, asked for before the window is shown; nothing where no X11 window
-// manager tells.
-std::optional<QMargins> ExpectedFrame(QWindow& window);
+// The frame the window manager has told for the window so far, in the
+// screen's pixels: one look at the X server, no waiting. Nothing where it has
+// not told yet, or where no X11 window manager tells.
+std::optional<QMargins> ToldFrame(QWindow& window);
 
 // Calls told with the frame each time the window manager tells the window's
 // frame anew, for as long as the returned object lives. Never where no X11

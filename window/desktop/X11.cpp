@@ -33,12 +33,6 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
   return reply == nullptr ? xcb_atom_t{XCB_ATOM_NONE} : reply->atom;
 }
 
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-  const auto reply =
-      Own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
-  return reply == nullptr ? xcb_window_t{XCB_WINDOW_NONE} : reply->root;
-}
-
 std::vector<std::uint32_t> Property32(xcb_connection_t* connection, xcb_window_t window,
                                       xcb_atom_t property, xcb_atom_t type) {
   // Enough for any list a window manager announces.

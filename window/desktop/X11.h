@@ -19,8 +19,6 @@ xcb_connection_t* Connection();
 
 xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name);
 
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window);
-
 // The 32-bit items of a property, or none when it is missing or of another type.
 std::vector<std::uint32_t> Property32(xcb_connection_t* connection, xcb_window_t window,
                                       xcb_atom_t property, xcb_atom_t type);

@@ -31,9 +31,11 @@ QMargins FrameMargins(QWidget& window) {
 // that window, and the game's boxes sit in the middle of the screen, frame and
 // all. The size is final only once QMessageBox has laid the box out in its own
 // showEvent, and the box is not yet on screen then, so the window manager has
-// not framed it: it is asked what frame it will put round it. Where it does
-// not tell (KWin), the frame it already put round the box's window is the
-// estimate, and once it tells the box's own frame the box moves to match.
+// not framed it. Nothing waits for the window manager to say which frame it
+// will put round the box, while the worm goes on moving under it: the box is
+// placed in the frame it put round the box's owner, which every window manager
+// of the test set gives a dialog too, and should the frame it tells once it
+// frames the box differ, the box moves to match.
 class CentredBox final : public QMessageBox {
  public:
   explicit CentredBox(QWidget* owner) : QMessageBox(owner) {}
@@ -47,7 +49,7 @@ class CentredBox final : public QMessageBox {
     QWidget* owner = parentWidget();
     const QMargins estimate =
         (owner != nullptr ? FrameMargins(*owner) : FrameMargins(*this)) * devicePixelRatioF();
-    Centre(ExpectedFrame(*windowHandle()).value_or(estimate));
+    Centre(ToldFrame(*windowHandle()).value_or(estimate));
     frameWatch_ = WatchFrame(*windowHandle(), [this](QMargins frame) {
       // The window manager tells the same frame again whenever it maps the
       // box anew; the box has been where it belongs since the first time.
