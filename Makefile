@@ -41,16 +41,19 @@ bench: deps
 	cmake --build --preset release
 	bench/run build/release
 
-# The Debian package from a hardened Release build, in build/deb; then its
-# test: lintian, the validators, the unpacked game played under Xvfb and
-# Wayland, the README's install lines, and a second build at another path
-# that must give the same bytes. It installs what building and checking the
-# package needs (scripts/install-deps deb), not the whole test tool set.
+# The Debian source and binary packages, built by dpkg-buildpackage from a
+# copy of this tree, in build/deb; then their tests: lintian, the
+# validators, the unpacked game played under Xvfb and Wayland, the build's
+# use of Build-Depends, and a second build from the source package at
+# another path that must give the same bytes. It installs Build-Depends and
+# the package tests' tools (scripts/install-deps deb), not the whole test
+# tool set. The README's install lines are run on this machine's dpkg only
+# with PETLYASHKA_TEST_INSTALL=1.
 deb:
 	scripts/install-deps deb
+	scripts/build-deb build/deb
 	cmake --preset deb
 	cmake --build --preset deb
-	cpack --preset deb
 	ctest --preset deb
 
 # Memcheck on the real game under Xvfb, for a short game that ends in a loss.

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The Debian package as a player gets it: packed by CPack from this Release
-# tree with its debug symbols' package, checked by lintian and the
-# validators and against itself, unpacked with dpkg-deb into a temporary
-# folder (never installed), and the unpacked game played under a private
-# Xvfb until "Выход" ends it with code 0, then started on Wayland. What it
-# loads, on each, its dependencies must bring.
+# The Debian packages as a player gets them: the game's and its debug
+# symbols', built by make deb into BUILD_DIR with their source package,
+# checked by lintian and the validators and against themselves, unpacked
+# with dpkg-deb into a temporary folder (never installed), and the unpacked
+# game played under a private Xvfb until "Выход" ends it with code 0, then
+# started on Wayland. What it loads, on each, its dependencies must bring.
 #
 #   SCREEN_PROBE=... deb.sh BUILD_DIR ICON_CHECK STARTUP_PROBE
 build=$1
@@ -28,15 +28,13 @@ check() {
   [[ ! -s $log ]] || fail "$what: it has something to say"
 }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1 ||
-  fail "cpack could not build the package"
-debs=("$work"/cpack/petlyashka_*.deb)
-deb=${debs[0]}
-[[ -f $deb ]] || fail "cpack made no .deb"
-debug_debs=("$work"/cpack/petlyashka-dbgsym_*.ddeb)
-debug_deb=${debug_debs[0]}
-[[ -f $debug_deb ]] || fail "cpack made no -dbgsym package"
-rm "$work/cpack.log"
+# One build's packages: scripts/build-deb removes the last one's first.
+changes=("$build"/petlyashka_*.changes)
+[[ -f ${changes[0]} ]] || fail "$build has no .changes: make deb builds the packages"
+deb=$(echo "$build"/petlyashka_*.deb)
+[[ -f $deb ]] || fail "$build has no petlyashka .deb"
+debug_deb=$(echo "$build"/petlyashka-dbgsym_*.*deb)
+[[ -f $debug_deb ]] || fail "$build has no -dbgsym package"
 
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in section games"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -45,13 +43,13 @@ for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
     fail "Depends does not name $lib: $depends"
 done
 
-# Not one tag, of any kind, experimental ones included. Of the debug symbols'
-# package lintian cannot tell without a source package that the game's doc
-# folder, which its own links to, is of the same source.
-lintian -EviIL +pedantic --display-experimental \
-  --suppress-tags cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package \
-  "$deb" "$debug_deb" >"$work/lintian.log" 2>"$work/lintian-errors.log" || fail "lintian"
-[[ ! -s $work/lintian.log ]] || fail "lintian has something to say"
+# Not one tag, of any kind, experimental ones included, on the source
+# package and every binary package the .changes lists.
+lintian -EviIL +pedantic --display-experimental "${changes[0]}" \
+  >"$work/lintian.log" 2>"$work/lintian-errors.log" || fail "lintian"
+[[ ! -s $work/lintian.log ]] || { cat "$work/lintian.log" >&2; fail "lintian has something to say"; }
+[[ $(sed -n '/^Files:/,$p' "${changes[0]}" | grep -cE ' (petlyashka_[^ ]*\.(dsc|tar\.xz)|[^ ]*\.deb)$') == 4 ]] ||
+  fail "the .changes lists not the source package, the game and its debug symbols"
 # As root it says so; anything else it says is a fault.
 ! grep -v '^running with root privileges is not recommended!$' "$work/lintian-errors.log" ||
   fail "lintian complains"

@@ -13,8 +13,10 @@ load_package_database() {
   # Separated by ";", which no field has: read would run tabs together.
   while IFS=';' read -r package depends provides is_essential; do
     needs[$package]=$depends
+    # A package that provides a name at several versions (debhelper-compat)
+    # is one provider of it.
     for name in ${provides//,/ }; do
-      provider[$name]+=" $package"
+      [[ " ${provider[$name]:-} " == *" $package "* ]] || provider[$name]+=" $package"
     done
     [[ $is_essential != yes ]] || essential+=",$package"
   done < <(dpkg-query -W -f='${db:Status-Status}\t${Package}\t${Depends}, ${Pre-Depends}\t${Provides}\t${Essential}\n' |
@@ -98,7 +100,7 @@ file_owners() {
 # TREE; and of each choice in FIELD the process maps a file of one package at
 # least.
 expect_needs_met() {
-  local pid=$1 tree=$2 field=$3 what=$4 files=() file package group
+  local pid=$1 tree=$2 field=$3 what=$4 files=() file package
   local -A sure=() owned=() used=()
   # Qt opens libXcursor only when it is there, for the themes' pointers: a
   # plain X pointer otherwise. What it brings comes with it.
@@ -116,6 +118,13 @@ expect_needs_met() {
       *) fail "$what maps $file, which no package owns" ;;
     esac
   done
+  expect_each_used "$field" "$what"
+}
+
+# expect_each_used FIELD WHAT: of each choice in the dependency field FIELD,
+# one package at least is in the caller's set `used`.
+expect_each_used() {
+  local field=$1 what=$2 group package
   ((${#provider[@]} > 0)) || load_package_database
   while IFS= read -r group; do
     # A virtual name (qt6-base-abi) is used when a package providing it is;

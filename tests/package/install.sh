@@ -2,11 +2,15 @@
 # The README's own lines that install the package and remove it again, run
 # as written on this machine's dpkg: as root the lines for root, as a user
 # those with sudo. The game is installed with all its files, and after the
-# remove line nothing of it is left.
+# remove line nothing of it is left; then what apt installed with it (its
+# Depends and Recommends that were missing) is removed too, and dpkg's list
+# of packages must be as it was before.
 #
-#   install.sh BUILD_DIR README
-# Exit code 77 (skipped) where it would touch what is not the test's own: no
-# root and no sudo without a password, or the game installed already.
+#   PETLYASHKA_TEST_INSTALL=1 install.sh BUILD_DIR README
+# Exit code 77 (skipped) without PETLYASHKA_TEST_INSTALL=1, which a
+# developer's own machine is better off without, and where it would touch
+# what is not the test's own: no root and no sudo without a password, or the
+# game installed already. The README's lines are checked all the same.
 set -euo pipefail
 
 build=$1
@@ -35,10 +39,16 @@ for i in "${!root_lines[@]}"; do
 done
 ((${#user_lines[@]} == ${#root_lines[@]})) || fail "the README has apt lines for a user only"
 
+if [[ ${PETLYASHKA_TEST_INSTALL:-} != 1 ]]; then
+  echo "SKIP: installing into this machine's dpkg only with PETLYASHKA_TEST_INSTALL=1"
+  exit 77
+fi
 if ((EUID == 0)); then
   lines=("${root_lines[@]}")
+  as_root=()
 elif sudo -n true 2>/dev/null; then
   lines=("${user_lines[@]}")
+  as_root=(sudo -n)
 else
   echo "SKIP: installing needs root or sudo without a password"
   exit 77
@@ -49,14 +59,32 @@ if installed; then
 fi
 
 # The lines name the package where make deb leaves it, from the source folder.
-cpack --config "$build/CPackConfig.cmake" -B "$work/build/deb" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
-debs=("$work"/build/deb/petlyashka_*.deb)
+cd "$(dirname "$readme")"
+debs=(build/deb/petlyashka_*.deb)
+[[ -f ${debs[0]} && ${debs[0]} -ef $build/${debs[0]##*/} ]] || fail "make deb left no package in $build"
 files=$(dpkg-deb --fsys-tarfile "${debs[0]}" | tar -t | sed -n 's:^\./\(.*[^/]\)$:/\1:p')
 
-# Whatever happens, the machine is left as it was.
-trap 'installed && dpkg --remove petlyashka >/dev/null 2>&1; rm -rf "$work"' EXIT
-cd "$work"
+# Every package dpkg knows, with its version and state.
+packages() {
+  dpkg-query -W -f='${binary:Package} ${Version} ${db:Status-Abbrev}\n' | sort
+}
+packages >"$work/before"
+# Whatever happens, dpkg is left as it was: what was not installed before
+# and is now, the game and what came with it, is purged, or only removed
+# where dpkg kept its configuration from before.
+restore() {
+  local package purge=() remove=()
+  while read -r package; do
+    if awk -v p="$package" '$1 == p { found = 1 } END { exit !found }' "$work/before"; then
+      remove+=("$package")
+    else
+      purge+=("$package")
+    fi
+  done < <(comm -13 <(awk '$3 == "ii" { print $1 }' "$work/before") <(packages | awk '$3 == "ii" { print $1 }'))
+  ((${#purge[@]} == 0)) || "${as_root[@]}" dpkg --purge "${purge[@]}" >>"$work/restore.log" 2>&1
+  ((${#remove[@]} == 0)) || "${as_root[@]}" dpkg --remove "${remove[@]}" >>"$work/restore.log" 2>&1
+}
+trap 'restore; rm -rf "$work"' EXIT
 export DEBIAN_FRONTEND=noninteractive
 for line in "${lines[@]}"; do
   echo "$ $line"
@@ -80,4 +108,9 @@ for line in "${lines[@]}"; do
       ;;
   esac
 done
+restore || { cat "$work/restore.log" >&2; fail "what apt installed with the game could not be removed"; }
+if ! diff "$work/before" <(packages) >"$work/changed"; then
+  cat "$work/changed" >&2
+  fail "dpkg's packages are not as they were before"
+fi
 echo "PASS: install"
