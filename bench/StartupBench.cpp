@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <thread>
@@ -28,6 +30,9 @@
 // the field turns the field's green. The server runs without a window
 // manager and with a black root, and Qt maps its window without a background,
 // so the pixel changes only when the first frame has been drawn.
+//
+// "Mapped" is when the X server maps the program's window: it reports every
+// window mapped on the root, and nothing else maps one there.
 //
 // "Settled" is the last time within the first second that anything was drawn
 // on the screen at all, as the server's damage reports on the root window
@@ -48,14 +53,22 @@ constexpr auto kGiveUpAfter = std::chrono::seconds(30);
 // Start-up is watched this long; the peak memory is read when it is over.
 constexpr auto kWatch = std::chrono::seconds(1);
 constexpr int kRuns = 15;
+// The game's start-up against the empty window's.
+constexpr double kSlowest = 1.03;
 
 struct DisplayCloser {
   void operator()(Display* display) const { XCloseDisplay(display); }
 };
 using DisplayHandle = std::unique_ptr<Display, DisplayCloser>;
 
+// What happened on the screen since the last look.
+struct Seen {
+  bool drawn = false;
+  bool mapped = false;
+};
+
 // Every drawing on the screen, reported once per batch: the report re-arms
-// when the bench takes the damage away.
+// when the bench takes the damage away; and every window mapped on it.
 class ScreenDamage {
  public:
   explicit ScreenDamage(Display* display) : display_(display) {
@@ -63,6 +76,7 @@ class ScreenDamage {
     if (XDamageQueryExtension(display, &eventBase_, &error) != 0) {
       damage_ = XDamageCreate(display, DefaultRootWindow(display), XDamageReportNonEmpty);
     }
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
   }
   ScreenDamage(const ScreenDamage&) = delete;
   ScreenDamage& operator=(const ScreenDamage&) = delete;
@@ -79,22 +93,23 @@ class ScreenDamage {
   // Forgets what was drawn so far.
   void Clear() {
     XSync(display_, False);
-    while (Drawn()) {
+    while (Look().drawn) {
     }
   }
 
-  // Whether anything was drawn since the last call.
-  bool Drawn() {
-    bool drawn = false;
+  // What was drawn or mapped since the last call.
+  Seen Look() {
+    Seen seen;
     while (XPending(display_) > 0) {
       XEvent event;
       XNextEvent(display_, &event);
-      drawn = drawn || event.type == eventBase_ + XDamageNotify;
+      seen.drawn = seen.drawn || event.type == eventBase_ + XDamageNotify;
+      seen.mapped = seen.mapped || event.type == MapNotify;
     }
-    if (drawn) {
+    if (seen.drawn) {
       XDamageSubtract(display_, damage_, None, None);
     }
-    return drawn;
+    return seen;
   }
 
  private:
@@ -126,15 +141,18 @@ bool ScreenClear(Display* display) {
 }
 
 struct Run {
+  double mappedMs;
   double firstFrameMs;
   double settledMs;
   double paints;  // damage reports in the first second
   double peakRssMiB;
+  double libraries;
 };
 
-// Watches the screen from the start for kWatch: when the field first shows
-// green, and when the last paint came.
+// Watches the screen from the start for kWatch: when the window was mapped,
+// when the field first shows green, and when the last paint came.
 struct Watch {
+  std::optional<double> mappedMs;
   std::optional<double> firstFrameMs;
   double settledMs = 0;
   int paints = 0;
@@ -144,7 +162,11 @@ Watch WatchStartUp(Display* display, ScreenDamage& damage, Clock::time_point sta
   Watch watch;
   while (Clock::now() - started < kWatch || !watch.firstFrameMs) {
     const Milliseconds now = Clock::now() - started;
-    if (damage.Drawn()) {
+    const Seen seen = damage.Look();
+    if (seen.mapped && !watch.mappedMs) {
+      watch.mappedMs = now.count();
+    }
+    if (seen.drawn) {
       watch.settledMs = now.count();
       ++watch.paints;
     }
@@ -158,6 +180,20 @@ Watch WatchStartUp(Display* display, ScreenDamage& damage, Clock::time_point sta
     std::this_thread::sleep_for(kPollEvery);
   }
   return watch;
+}
+
+// The shared libraries the program has mapped, each counted once.
+int LibrariesMapped(pid_t pid) {
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  std::set<std::string> libraries;
+  std::string line;
+  while (std::getline(maps, line)) {
+    const auto path = line.find('/');
+    if (path != std::string::npos && line.find(".so", path) != std::string::npos) {
+      libraries.insert(line.substr(path));
+    }
+  }
+  return static_cast<int>(libraries.size());
 }
 
 std::optional<Run> Measure(Display* display, ScreenDamage& damage, const std::string& program) {
@@ -178,31 +214,38 @@ std::optional<Run> Measure(Display* display, ScreenDamage& damage, const std::st
     return std::nullopt;
   }
   const Watch watch = WatchStartUp(display, damage, started, child);
+  const int libraries = LibrariesMapped(child);
   kill(child, SIGTERM);
   int status = 0;
   rusage usage{};
   while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
   }
-  if (!watch.firstFrameMs) {
+  if (!watch.firstFrameMs || !watch.mappedMs) {
     std::cerr << "startup_bench: " << program << " showed no frame (status " << status << ")\n";
     return std::nullopt;
   }
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access): glibc declares it in a union
   const double peakRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  return Run{*watch.firstFrameMs, watch.settledMs, static_cast<double>(watch.paints), peakRssMiB};
+  return Run{*watch.mappedMs, *watch.firstFrameMs,
+             watch.settledMs, static_cast<double>(watch.paints),
+             peakRssMiB,      static_cast<double>(libraries)};
 }
 
 struct Series {
+  std::vector<double> mappedMs;
   std::vector<double> firstFrameMs;
   std::vector<double> settledMs;
   std::vector<double> paints;
   std::vector<double> peakRssMiB;
+  std::vector<double> libraries;
 
   void Add(const Run& run) {
+    mappedMs.push_back(run.mappedMs);
     firstFrameMs.push_back(run.firstFrameMs);
     settledMs.push_back(run.settledMs);
     paints.push_back(run.paints);
     peakRssMiB.push_back(run.peakRssMiB);
+    libraries.push_back(run.libraries);
   }
 };
 
@@ -252,20 +295,29 @@ int main(int argc, char* argv[]) {
   }
 
   const std::string runs = " (median of " + std::to_string(kRuns) + ")";
+  const double baseMapped = Median(ofBaseline.mappedMs);
+  PrintRow("start-up to mapped: empty Qt window" + runs, Goal::Info, 0, baseMapped, "ms");
+  PrintRow("start-up to mapped" + runs, Goal::AtMost, kSlowest * baseMapped,
+           Median(ofGame.mappedMs), "ms", 1, " (1.03 x empty)");
   const double baseFirst = Median(ofBaseline.firstFrameMs);
   PrintRow("start-up to first frame: empty Qt window" + runs, Goal::Info, 0, baseFirst, "ms");
-  PrintRow("start-up to first frame" + runs, Goal::AtMost, 1.15 * baseFirst,
-           Median(ofGame.firstFrameMs), "ms", 1, " (1.15 x empty)");
+  PrintRow("start-up to first frame" + runs, Goal::AtMost, kSlowest * baseFirst,
+           Median(ofGame.firstFrameMs), "ms", 1, " (1.03 x empty)");
   const double baseSettled = Median(ofBaseline.settledMs);
   PrintRow("start-up settled, last paint in 1 s: empty Qt window" + runs, Goal::Info, 0,
            baseSettled, "ms");
-  PrintRow("start-up settled, last paint in 1 s" + runs, Goal::AtMost, 1.10 * baseSettled,
-           Median(ofGame.settledMs), "ms", 1, " (1.10 x empty)");
+  PrintRow("start-up settled, last paint in 1 s" + runs, Goal::AtMost, kSlowest * baseSettled,
+           Median(ofGame.settledMs), "ms", 1, " (1.03 x empty)");
   PrintRow("paints in 1 s: empty Qt window", Goal::Info, 0, Median(ofBaseline.paints), "", 0);
   PrintRow("paints in 1 s", Goal::Info, 0, Median(ofGame.paints), "", 0);
   const double baseRss = Median(ofBaseline.peakRssMiB);
   PrintRow("peak RSS: empty Qt window", Goal::Info, 0, baseRss, "MiB");
-  PrintRow("peak RSS", Goal::AtMost, baseRss + 1, Median(ofGame.peakRssMiB), "MiB", 1,
-           " (empty + 1)");
+  PrintRow("peak RSS", Goal::AtMost, baseRss + 0.5, Median(ofGame.peakRssMiB), "MiB", 1,
+           " (empty + 0.5)");
+  // On X11 the game needs no library that Qt's xcb platform has not loaded.
+  const double baseLibraries = Median(ofBaseline.libraries);
+  PrintRow("shared libraries mapped: empty Qt window", Goal::Info, 0, baseLibraries, "", 0);
+  PrintRow("shared libraries mapped", Goal::AtMost, baseLibraries, Median(ofGame.libraries), "", 0,
+           " (as many as empty)");
   return 0;
 }

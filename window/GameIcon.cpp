@@ -53,10 +53,10 @@ QImage PaintIcon(int size) {
 }
 
 QIcon PaintedIcon() {
-  // Every size the installed icons have, each drawn for its size: a window
-  // manager that shows a size we lack scales one, and a scaled icon looks soft.
+  // Each drawn for its size: a window manager that shows a size we lack
+  // scales one, and a scaled icon looks soft.
   QIcon painted;
-  for (const int size : kIconSizes) {
+  for (const int size : kWindowIconSizes) {
     painted.addPixmap(QPixmap::fromImage(PaintIcon(size)));
   }
   return painted;

@@ -16,6 +16,13 @@ inline constexpr QLatin1String kDesktopId("io.github.petlyashka.Petlyashka");
 // The sizes the icon is drawn at and installed in.
 inline constexpr std::array kIconSizes{16, 24, 32, 48, 64, 128, 256};
 
+// The sizes the window itself carries, which go to the X server before the
+// window maps: those that task bars, window lists and title bars draw, up to
+// Alt+Tab's 64 px. A desktop that draws larger (an overview, a dock) finds
+// the installed icons through the desktop entry; the 128 and 256 px images
+// alone would be 320 KB of every start.
+inline constexpr std::array kWindowIconSizes{16, 24, 32, 48, 64};
+
 // One framed square of the icon: its outer edge, its frame width and its fill.
 struct IconSquare {
   QRect outer;
@@ -30,7 +37,7 @@ struct IconSquare {
 std::vector<IconSquare> IconSquares(int size);
 QImage PaintIcon(int size);
 
-// The window's icon at every size of kIconSizes. It is the installed icon's
+// The window's icon at every size of kWindowIconSizes. It is the installed icon's
 // very image, so the window needs no look-up in the icon theme: desktops
 // that know the game find the theme's icon through its desktop entry, and
 // the others show this one.

@@ -29,7 +29,6 @@ namespace {
 
 constexpr int kClientWidth = 632;
 constexpr int kClientHeight = 426;
-constexpr QPoint kOuterTopLeft{192, 166};
 
 // Tick intervals in milliseconds of the speed levels 1..5.
 constexpr std::array kLevelIntervals{1000, 500, 250, 100, 10};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -31,6 +32,9 @@ class TForm1 final : public QMainWindow, private GameHost {
 
  public:
   TForm1();
+
+  // Where the outer corner of the window's frame lies, in the screen's pixels.
+  static constexpr QPoint kOuterTopLeft{192, 166};
 
   // The components, as the window's design names them, in menu bar order.
   Timer* Timer1;

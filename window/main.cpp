@@ -5,19 +5,22 @@
 #include "CloseRequests.h"
 #include "DisplayServer.h"
 #include "GameIcon.h"
+#include "OpenFiles.h"
 #include "Unit1.h"
 #include "WholeScale.h"
 #include "WindowFrame.h"
 
 int main(int argc, char* argv[]) {
-  petlyashka::ChooseDisplayServer();
+  petlyashka::EnsureOpenFiles();
   petlyashka::ChooseWholeScale();
   // The game reads no command line, but QApplication would: -reverse would
   // mirror the menu bar and -style restyle it. Qt gets the program's path
   // alone, which the application's title is made from.
   int qtArgc = std::min(argc, 1);
   std::array<char*, 2> qtArgv{*argv, nullptr};  // argv[argc] is null
+  petlyashka::DisplayServerStart starting;
   QApplication app(qtArgc, qtArgv.data());
+  starting.Started();
   // Ties the window to its desktop entry, so task bars show its name and icon.
   QGuiApplication::setDesktopFileName(petlyashka::kDesktopId);
   petlyashka::LetCloseRequestsThroughBoxes();
@@ -25,9 +28,10 @@ int main(int argc, char* argv[]) {
   {
     petlyashka::TForm1 Form1;
     petlyashka::AskForFixedFrame(Form1);
+    petlyashka::FitWholeScale(Form1, petlyashka::TForm1::kOuterTopLeft);
     // Only now that the form has its native window: Qt sends the icon of a
-    // window it makes twice over, and the seven sizes are 360 KB. This way
-    // they go to the X server once, still before the window maps.
+    // window it makes twice over. This way it goes to the X server once,
+    // still before the window maps.
     QApplication::setWindowIcon(petlyashka::PaintedIcon());
     Form1.show();
     // Nothing becomes active by itself without a window manager, and the game

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The window's icon as a window manager reads it: _NET_WM_ICON holds the
-# game's own picture at every size it is drawn in as the window is mapped,
-# when a window manager reads it, and still does a while after the first
-# frame, with the game run from its build folder, where no icon theme knows it.
+# game's own picture at the sizes task bars and window lists draw, no larger,
+# as the window is mapped, when a window manager reads it, and still does a
+# while after the first frame, with the game run from its build folder, where
+# no icon theme knows it.
 source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE MAP_PROBE
 
 readonly green='#008000'
-readonly sizes='16 24 32 48 64 128 256'
+readonly sizes='16 24 32 48 64'
 # The 16 px picture: 5 px cells from its very corner. x y ARGB of the head's
 # ring, then of each cell's centre, row by row: the head, the field, the
 # food; the body, then the field twice; the body three times along the

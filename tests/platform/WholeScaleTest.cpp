@@ -1,6 +1,8 @@
 // The scale the game asks of Qt before it starts: QT_SCALE_FACTOR rounded as
 // Qt rounds the desktop's, down unless three quarters of the way up and never
-// below 1; a rounding policy the player names leaves both to Qt.
+// below 1, and one that is no scale left out; a rounding policy the player
+// names leaves the rounding to Qt. Then the largest whole scale at which the
+// window fits the screen.
 
 #include <QGuiApplication>
 #include <QTest>
@@ -33,6 +35,14 @@ class WholeScaleTest : public QObject {
     QTest::newRow("0.5 up to 1") << QByteArray() << QByteArray("0.5") << QByteArray("1");
     QTest::newRow("the player's policy")
         << QByteArray("PassThrough") << QByteArray("1.25") << QByteArray("1.25");
+    QTest::newRow("the largest a screen shows")
+        << QByteArray() << QByteArray("32767") << QByteArray("32767");
+    // No scale at all: the desktop's own scale is played.
+    for (const char* none : {"0", "-1", "1e9", "32768", "abc", "2x", "nan", "inf", "-inf"}) {
+      QTest::newRow(none) << QByteArray() << QByteArray(none) << QByteArray();
+    }
+    QTest::newRow("no scale, with the player's policy")
+        << QByteArray("PassThrough") << QByteArray("0") << QByteArray();
   }
   static void roundsToAWholeScale() {
     QFETCH(QByteArray, policy);
@@ -46,9 +56,43 @@ class WholeScaleTest : public QObject {
     }
     ChooseWholeScale();
     QCOMPARE(qgetenv("QT_SCALE_FACTOR"), taken);
+    QCOMPARE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), !taken.isEmpty());
     QCOMPARE(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
              policy.isEmpty() ? Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor
                               : Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  }
+
+  // The game's window, 632 x 445 in the design's pixels, its frame's corner at
+  // 192, 166, in openbox's frame (1 px, a 22 px title bar).
+  static void fitsTheScreen_data() {
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<int>("fitting");
+    const QMargins openbox(1, 22, 1, 1);
+    const QRect large(0, 0, 2560, 1600);
+    const QRect small(0, 0, 1366, 768);
+    QTest::newRow("1 stays 1") << 1 << small << openbox << 1;
+    QTest::newRow("2 fits a large screen") << 2 << large << openbox << 2;
+    QTest::newRow("3 fits a large screen") << 3 << large << openbox << 3;
+    QTest::newRow("4 is too tall for it") << 4 << large << openbox << 3;
+    QTest::newRow("2 is too large for a small screen") << 2 << small << openbox << 1;
+    QTest::newRow("100 fits nowhere near") << 100 << large << openbox << 3;
+    QTest::newRow("the largest") << 32767 << small << openbox << 1;
+    // 192 + 2 * 632 + 2 = 1458 and 166 + 2 * 445 + 23 = 1079.
+    QTest::newRow("to the pixel") << 2 << QRect(0, 0, 1458, 1079) << openbox << 2;
+    QTest::newRow("a pixel too narrow") << 2 << QRect(0, 0, 1457, 1079) << openbox << 1;
+    QTest::newRow("a pixel too low") << 2 << QRect(0, 0, 1458, 1078) << openbox << 1;
+    QTest::newRow("no frame, to the pixel") << 2 << QRect(0, 0, 1456, 1056) << QMargins() << 2;
+    QTest::newRow("a panel below takes the room") << 2 << QRect(0, 0, 1458, 1050) << openbox << 1;
+    QTest::newRow("a panel left of the corner") << 2 << QRect(200, 0, 2360, 1600) << openbox << 1;
+  }
+  static void fitsTheScreen() {
+    QFETCH(int, chosen);
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(int, fitting);
+    QCOMPARE(FittingScale(chosen, QSize(632, 445), frame, QPoint(192, 166), available), fitting);
   }
 };
 

@@ -1,6 +1,8 @@
 #include "NoMaximise.h"
 
+#include <dlfcn.h>
 #include <qpa/qplatformnativeinterface.h>
+#include <wayland-client-core.h>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -11,6 +13,35 @@ namespace petlyashka {
 
 namespace {
 
+// The game links no Wayland library, so that a start on X11 maps none: the
+// two calls the taking back needs come from the libwayland-client that Qt's
+// Wayland platform has loaded, and only there.
+template <typename Function>
+Function* FromWaylandClient(const char* name) {
+  void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
+  if (library == nullptr) {
+    return nullptr;
+  }
+  void* symbol = dlsym(library, name);
+  // Qt's platform still holds the library for the program's life.
+  dlclose(library);
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dlsym hands out functions so
+  return reinterpret_cast<Function*>(symbol);
+}
+
+// xdg_toplevel_unset_maximized() of xdg-shell's client header, through the
+// library's own calls.
+void UnsetMaximized(wl_proxy* toplevel) {
+  static auto* const marshal =
+      FromWaylandClient<decltype(wl_proxy_marshal_flags)>("wl_proxy_marshal_flags");
+  static auto* const version =
+      FromWaylandClient<decltype(wl_proxy_get_version)>("wl_proxy_get_version");
+  if (marshal != nullptr && version != nullptr) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the library's request call takes varargs
+    marshal(toplevel, XDG_TOPLEVEL_UNSET_MAXIMIZED, nullptr, version(toplevel), 0);
+  }
+}
+
 // Qt's title-bar button sends set_maximized and only then tells the window
 // its new state. Qt itself would take it back only once the compositor's
 // maximised configure has been acknowledged, and after that weston refuses
@@ -20,10 +51,10 @@ namespace {
 // configured, so the taking back goes over the window's toplevel directly;
 // Qt's own state is set back so that its button reads "maximise" again.
 void TakeBack(QWindow& window) {
-  auto* toplevel = static_cast<xdg_toplevel*>(
+  auto* toplevel = static_cast<wl_proxy*>(
       QGuiApplication::platformNativeInterface()->nativeResourceForWindow("xdg_toplevel", &window));
   if (toplevel != nullptr) {
-    xdg_toplevel_unset_maximized(toplevel);
+    UnsetMaximized(toplevel);
   }
   window.setWindowStates(Qt::WindowNoState);
 }

@@ -1,19 +1,82 @@
 #include "WholeScale.h"
 
+#include <unistd.h>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "WindowFrame.h"
 
 namespace petlyashka {
 
 namespace {
+
+// No X screen is wider than 32767 pixels: at a larger factor not even one
+// pixel of the design could be shown, and Qt's sizes overflow.
+constexpr double kLargestScale = 32767;
+
+// What the start-up chose, for the fit once the window exists.
+struct Chosen {
+  bool rounding = false;
+  // Qt's xcb platform takes it out of the environment as it starts; a start
+  // anew still owes the launcher the end of its start-up notice.
+  QByteArray startupId;
+};
+
+Chosen& Choice() {
+  static Chosen chosen;
+  return chosen;
+}
 
 // Qt's RoundPreferFloor: down, unless three quarters of the way up; never
 // below 1.
 double RoundPreferFloor(double factor) {
   const double whole = factor - std::floor(factor) < 0.75 ? std::floor(factor) : std::ceil(factor);
   return std::max(1.0, whole);
+}
+
+// Zero and below, not a number, infinite or too large for a screen: Qt would
+// show no window at all, or one it cannot draw.
+bool IsAScale(const QByteArray& given) {
+  bool ok = false;
+  const double factor = given.toDouble(&ok);
+  return ok && std::isfinite(factor) && factor > 0 && factor <= kLargestScale;
+}
+
+// The screen's area for windows in its own pixels, which Qt gives in the
+// design's, counted from the screen's corner.
+QRect InScreenPixels(const QScreen& screen, double ratio) {
+  const QPoint origin = screen.geometry().topLeft();
+  const QRect area = screen.availableGeometry().translated(-origin);
+  return {origin + QPoint(qRound(area.x() * ratio), qRound(area.y() * ratio)),
+          QSize(qRound(area.width() * ratio), qRound(area.height() * ratio))};
+}
+
+// The game anew, with Qt's factor set so that the desktop's own times it
+// gives scale. The player's rounding policy is taken as named, so the new
+// start neither rounds it again nor fits once more.
+void StartAnewAt(int scale, double ratio) {
+  const QByteArray given = qgetenv("QT_SCALE_FACTOR");
+  const double factor = given.isEmpty() ? 1.0 : given.toDouble();
+  const double desktop = ratio / factor;
+  qputenv("QT_SCALE_FACTOR", QByteArray::number(scale / desktop, 'g', 17));
+  qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "RoundPreferFloor");
+  if (!Choice().startupId.isEmpty()) {
+    qputenv("DESKTOP_STARTUP_ID", Choice().startupId);
+  }
+  QByteArray startedAs = QCoreApplication::arguments().value(0).toLocal8Bit();
+  const std::array<char*, 2> arguments{startedAs.data(), nullptr};
+  std::fflush(nullptr);
+  execv("/proc/self/exe", arguments.data());
+  // Could not start anew: the game is played at the scale it has.
 }
 
 }  // namespace
@@ -28,15 +91,65 @@ double RoundPreferFloor(double factor) {
 // QT_SCALE_FACTOR is rounded here the same way, text and all. A player who
 // names a rounding policy of their own gets Qt's scaling untouched.
 void ChooseWholeScale() {
+  Choice().startupId = qgetenv("DESKTOP_STARTUP_ID");
+  const QByteArray given = qgetenv("QT_SCALE_FACTOR");
+  if (!given.isEmpty() && !IsAScale(given)) {
+    const QByteArray line = "petlyashka: QT_SCALE_FACTOR=\"" + given +
+                            "\" is not a scale and is ignored: the game plays at the "
+                            "desktop's own scale\n";
+    std::fputs(line.constData(), stderr);
+    qunsetenv("QT_SCALE_FACTOR");
+  }
   if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) {
     return;
   }
+  Choice().rounding = true;
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
-  bool ok = false;
-  const double factor = qgetenv("QT_SCALE_FACTOR").toDouble(&ok);
-  if (ok && factor > 0) {
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(RoundPreferFloor(factor)));
+  if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+    qputenv("QT_SCALE_FACTOR",
+            QByteArray::number(RoundPreferFloor(qgetenv("QT_SCALE_FACTOR").toDouble())));
+  }
+}
+
+int FittingScale(int chosen, QSize size, QMargins frame, QPoint corner, QRect available) {
+  for (int scale = chosen; scale > 1; --scale) {
+    const QRect framed(corner, QSize(size.width() * scale + frame.left() + frame.right(),
+                                     size.height() * scale + frame.top() + frame.bottom()));
+    if (available.contains(framed)) {
+      return scale;
+    }
+  }
+  return 1;
+}
+
+// A window larger than the screen loses its close button and the field's
+// lower rows off its edges; a smaller whole scale is still played whole. Qt
+// settles its scale as it starts, and only its private interface could
+// change it afterwards, so a window that does not fit starts the game anew.
+// Most often that is clear before anything is shown, from the window alone;
+// the frame the window manager puts round it is told only as it frames the
+// window, and nothing waits for that: should the frame take the window off
+// the screen, the game starts anew then. At scale 1, where nothing smaller
+// exists, this costs nothing.
+void FitWholeScale(QWidget& window, QPoint corner) {
+  const double ratio = window.devicePixelRatioF();
+  if (!Choice().rounding || ratio <= 1) {
+    return;
+  }
+  QWindow* handle = window.windowHandle();
+  const int chosen = qRound(ratio);
+  const QSize size = window.size();
+  const QRect available = InScreenPixels(*handle->screen(), ratio);
+  const auto startAnewUnlessFitting = [=](QMargins frame) {
+    const int scale = FittingScale(chosen, size, frame, corner, available);
+    if (scale < chosen) {
+      StartAnewAt(scale, ratio);
+    }
+  };
+  startAnewUnlessFitting(ToldFrame(*handle).value_or(QMargins()));
+  if (std::unique_ptr<QObject> watch = WatchFrame(*handle, startAnewUnlessFitting)) {
+    watch.release()->setParent(&window);
   }
 }
 
