@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <memory>
+#include <optional>
 
 #include "Activation.h"
 #include "Application.h"
@@ -59,6 +60,16 @@ class CentredBox final : public QMessageBox {
     });
   }
 
+  // The box can change its size after it was centred: on a loaded machine
+  // at scale 2 it was seen to settle a quarter of its size off the middle,
+  // centred as a box half as large. Each new size is centred anew.
+  void resizeEvent(QResizeEvent* event) override {
+    QMessageBox::resizeEvent(event);
+    if (centredIn_) {
+      Centre(*centredIn_);
+    }
+  }
+
  private:
   // frame in the screen's pixels.
   void Centre(const QMargins& frame) {
@@ -68,7 +79,8 @@ class CentredBox final : public QMessageBox {
     setGeometry({FromScreenPixels(*this, outer.marginsRemoved(frame).topLeft()), size()});
   }
 
-  QMargins centredIn_;
+  // The frame the box was last centred in, once it has been.
+  std::optional<QMargins> centredIn_;
   std::unique_ptr<QObject> frameWatch_;
 };
 
