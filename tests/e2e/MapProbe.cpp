@@ -26,20 +26,18 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "XcbProbe.h"
+
 namespace {
 
-template <typename T>
-using Owned = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Owned<T> Own(T* pointer) {
-  return Owned<T>(pointer, &std::free);
-}
+using petlyashka::xcb::Own;
+using petlyashka::xcb::Owned;
 
 // Events with no sent flag: the server's own.
 std::uint8_t TypeOf(const xcb_generic_event_t& event) {
@@ -56,11 +54,7 @@ Event As(const xcb_generic_event_t& event) {
 }
 
 xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
-  const auto reply = Own(xcb_intern_atom_reply(
-      connection,
-      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-      nullptr));
-  return reply == nullptr ? xcb_atom_t{XCB_ATOM_NONE} : reply->atom;
+  return petlyashka::xcb::InternAtom(connection, name);
 }
 
 // A property as xprop prints it: 32-bit items in decimal, or not found.
@@ -203,29 +197,24 @@ int main(int argc, char* argv[]) {
     std::cerr << "usage: map-probe READY_FILE PROPERTY\n";
     return 2;
   }
-  int screenNumber = 0;
-  const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(
-      xcb_connect(nullptr, &screenNumber), xcb_disconnect);
-  if (xcb_connection_has_error(connection.get()) != 0) {
+  const std::optional<petlyashka::xcb::Display> display = petlyashka::xcb::Connect();
+  if (!display) {
     std::cerr << "map-probe: no X server\n";
     return 1;
   }
-  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
-  for (int i = 0; i < screenNumber; ++i) {
-    xcb_screen_next(&screens);
-  }
-  const xcb_window_t root = screens.data->root;
+  xcb_connection_t* const connection = display->connection.get();
+  const xcb_window_t root = display->root;
   const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-  const auto selected = Own(xcb_request_check(
-      connection.get(),
-      xcb_change_window_attributes_checked(connection.get(), root, XCB_CW_EVENT_MASK, &mask)));
+  const auto selected =
+      Own(xcb_request_check(connection, xcb_change_window_attributes_checked(
+                                            connection, root, XCB_CW_EVENT_MASK, &mask)));
   if (selected != nullptr) {
     std::cerr << "map-probe: cannot watch the root window\n";
     return 1;
   }
   std::ofstream(args[1]) << "watching\n";
 
-  Probe probe(connection.get(), args[2]);
+  Probe probe(connection, args[2]);
   // Changes of the property per window, by sequence number, as they came.
   std::map<xcb_window_t, std::vector<std::uint32_t>> changes;
   while (Owned<xcb_generic_event_t> event = probe.Next()) {
@@ -256,7 +245,7 @@ int main(int argc, char* argv[]) {
                        "changed both before and after the map\n";
           return 1;
         }
-        std::cout << Name(connection.get(), mapped.window) << '\n' << *atMap << '\n';
+        std::cout << Name(connection, mapped.window) << '\n' << *atMap << '\n';
         return 0;
       }
       default:

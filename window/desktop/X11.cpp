@@ -1,24 +1,13 @@
 #include "X11.h"
 
 #include <QGuiApplication>
-#include <cstdlib>
-#include <memory>
 #include <span>
+
+#include "XcbReply.h"
 
 namespace petlyashka::x11 {
 
-namespace {
-
-// xcb hands every reply over to be freed with free().
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-Owned<Reply> Own(Reply* reply) {
-  return Owned<Reply>(reply, &std::free);
-}
-
-}  // namespace
+using xcb::Own;
 
 xcb_connection_t* Connection() {
   const auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -26,11 +15,7 @@ xcb_connection_t* Connection() {
 }
 
 xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
-  const auto reply = Own(xcb_intern_atom_reply(
-      connection,
-      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-      nullptr));
-  return reply == nullptr ? xcb_atom_t{XCB_ATOM_NONE} : reply->atom;
+  return xcb::InternAtom(connection, name);
 }
 
 std::vector<std::uint32_t> Property32(xcb_connection_t* connection, xcb_window_t window,
