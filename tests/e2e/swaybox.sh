@@ -9,11 +9,6 @@ source "$(dirname "$0")/../support/gamesteps.sh"
 source "$(dirname "$0")/../support/sway.sh"
 needs GAME SCREEN_PROBE
 
-# A stretch of box inside the field: the box is there, above the game window.
-box_over_field() {
-  [[ $("$SCREEN_PROBE" find "$client_x" "$client_y" "$client_width" "$client_height" "$box_colour" 100 20) != none ]]
-}
-
 # click_field_then_enter: a click on the field well away from the box gives
 # the keyboard back to the box, which stays in front; Enter dismisses it.
 click_field_then_enter() {

@@ -7,14 +7,6 @@
 source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE
 
-# The background of a box, as Qt's Fusion style paints it.
-readonly box_colour='#efefef'
-
-# A stretch of box inside the field: the box is there, above the game window.
-box_over_field() {
-  [[ $("$SCREEN_PROBE" find "$client_x" "$client_y" "$client_width" "$client_height" "$box_colour" 100 20) != none ]]
-}
-
 # The box is wide enough for its caption to read whole in Qt's title bar:
 # "petlyashka", about 75 px in its 14 px type and centred, with room for the
 # three buttons on its right and as much on its left; the box would be 216 px

@@ -7,7 +7,7 @@
 source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE
 
-readonly box_colour='#efefef' field_colour='#008000'
+readonly field_colour='#008000'
 
 # The box's frame, as light as its inside, seen over the field: its top edge
 # in box_top, and the first pixel of field right of it in box_right, looked

@@ -13,6 +13,8 @@ readonly client_width=632 client_height=426
 # Qt's Fusion style: an open drop-down's background, and its highlighted
 # entry; neither is a colour of the field or its pieces.
 readonly drop_down_colour='#ffffff' highlight_colour='#308cc6'
+# The background of a message box, as Qt's Fusion style paints it.
+readonly box_colour='#efefef'
 # Where the game was found, x11 or weston: how its menu bar takes the keyboard
 # and where "Старт" is clicked.
 game_on=x11
@@ -187,6 +189,12 @@ choose_level() {
   done
   xdotool key Return
   await 10 "the drop-down to close after level $1" drop_down_closed
+}
+
+# box_over_field: a stretch of message box is seen inside the field: the box
+# is there, above the game window.
+box_over_field() {
+  screen_finds "$client_x" "$client_y" "$client_width" "$client_height" "$box_colour" 100 20 >/dev/null
 }
 
 # drop_down_highlight: prints where the highlighted entry of an open

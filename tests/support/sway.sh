@@ -119,9 +119,6 @@ lose_on_sway() {
   await 30 "the lose box" box_shown
 }
 
-# The background of a box, as Qt's Fusion style paints it.
-readonly box_colour='#efefef'
-
 # The lose box is on the screen where sway says it is: sway knows of a window
 # before it draws it, and a click meanwhile is lost.
 box_shown() {
