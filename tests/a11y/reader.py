@@ -260,13 +260,26 @@ def closer(head, food, heading):
 
 
 # Eat the second item, the worm two squares long now: one turn a tick, none
-# back onto the body, and the next turn only once the head has moved.
-food = await_value(5, "the next food item", lambda: find_colour(FOOD))
+# back onto the body, and the next turn only once the head has moved. The
+# item may lie out of sight; then "Старт" lays the food out anew, and every
+# item shown stays shown: whichever is eaten first, the score goes on from
+# "1" (an item eaten again leaves it as it is), and the next one makes it "2".
+food = None
+unseen_since = time.monotonic()
 turned_at = None
 end = time.monotonic() + 90
 while score_read() == "1":
     if time.monotonic() > end:
         fail(f"the worm did not reach the food at {food} (head at {find_colour(HEAD)})")
+    seen = find_colour(FOOD)
+    if seen is None:
+        if time.monotonic() - unseen_since > 2:
+            choose(start_item)
+            pump(0.3)
+            unseen_since = time.monotonic()
+        pump(0.02)
+        continue
+    food, unseen_since = seen, time.monotonic()
     head = find_colour(HEAD)
     if head is not None and head != turned_at:
         wanted = closer(head, food, heading)
