@@ -4,6 +4,7 @@
 
 #include "CloseRequests.h"
 #include "DisplayServer.h"
+#include "FontsAhead.h"
 #include "GameIcon.h"
 #include "OpenFiles.h"
 #include "Unit1.h"
@@ -19,7 +20,9 @@ int main(int argc, char* argv[]) {
   int qtArgc = std::min(argc, 1);
   std::array<char*, 2> qtArgv{*argv, nullptr};  // argv[argc] is null
   petlyashka::DisplayServerStart starting;
+  petlyashka::FontsAhead fonts;
   QApplication app(qtArgc, qtArgv.data());
+  fonts.Ready();
   starting.Started();
   // Ties the window to its desktop entry, so task bars show its name and icon.
   QGuiApplication::setDesktopFileName(petlyashka::kDesktopId);
