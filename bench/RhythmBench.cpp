@@ -1,6 +1,7 @@
 #include <QAction>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <span>
@@ -30,9 +31,18 @@ struct Level {
 int Run(FormSession& session, const Level& level, int seconds) {
   TForm1& form = session.Form();
   std::vector<Clock::time_point> ticks;
-  const TickWatch watch(
-      *form.Timer1, [&](Clock::time_point at) { ticks.push_back(at); },
-      [&] { session.PressArrow(LoopKey(form.board().Shape(kHead))); });
+  // Steered as each tick comes, from where the last one left the head, and
+  // only at the course's corners: a player presses an arrow to turn, not on
+  // every tick of a straight run.
+  std::uint16_t heading = 0;
+  const TickWatch watch(*form.Timer1, [&](Clock::time_point at) {
+    ticks.push_back(at);
+    const std::uint16_t key = LoopKey(form.board().Shape(kHead));
+    if (key != 0 && key != heading) {
+      session.PressArrow(key);
+      heading = key;
+    }
+  });
 
   (form.*level.item)->trigger();
   const double cpuBefore = CpuSeconds();

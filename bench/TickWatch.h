@@ -9,14 +9,15 @@
 
 namespace petlyashka::bench {
 
-// Watches the window's tick timer from outside: notes the moment each tick
-// is delivered, and calls back once that tick's handler has run, so that a
-// bench can act between two ticks as a player would.
+// Watches the window's tick timer from outside: calls back with the moment
+// each tick is delivered, before the tick's handler runs. What the callback
+// does, a key press say, the tick then finds done, as a player's press
+// between two ticks; nothing is posted, so the watch adds no turn of the
+// event loop to a tick's cost.
 class TickWatch final : public QObject {
  public:
-  TickWatch(QObject& timer, std::function<void(Clock::time_point)> onTick,
-            std::function<void()> afterTick = {})
-      : onTick_(std::move(onTick)), afterTick_(std::move(afterTick)) {
+  TickWatch(QObject& timer, std::function<void(Clock::time_point)> onTick)
+      : onTick_(std::move(onTick)) {
     timer.installEventFilter(this);
   }
 
@@ -24,17 +25,12 @@ class TickWatch final : public QObject {
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
     if (event->type() == QEvent::Timer) {
       onTick_(Clock::now());
-      if (afterTick_) {
-        // Posted now, so delivered once the tick's handler has returned.
-        QMetaObject::invokeMethod(this, afterTick_, Qt::QueuedConnection);
-      }
     }
     return false;
   }
 
  private:
   std::function<void(Clock::time_point)> onTick_;
-  std::function<void()> afterTick_;
 };
 
 }  // namespace petlyashka::bench
