@@ -18,7 +18,7 @@
 #include "MenuBar.h"
 #include "MessageBox.h"
 #include "NewGame.h"
-#include "WindowFrame.h"
+#include "OnAMonitor.h"
 #include "Steering.h"
 #include "Tick.h"
 #include "Timer.h"
@@ -91,7 +91,7 @@ TForm1::TForm1()
   // after that Qt places anew by its inside, the frame's corner a border and
   // a title bar above and left of 192, 166.
   adjustSize();
-  PlaceFrame(*this, kOuterTopLeft);
+  KeepOnAMonitor(*this, kOuterTopLeft);
 
   // The window itself holds the keyboard focus, so that every key reaches
   // FormKeyDown and the menu bar has somewhere to hand the focus back to.

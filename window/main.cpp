@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
   {
     petlyashka::TForm1 Form1;
     petlyashka::AskForFixedFrame(Form1);
-    petlyashka::FitWholeScale(Form1, petlyashka::TForm1::kOuterTopLeft);
+    petlyashka::FitWholeScale(Form1);
     // Only now that the form has its native window: Qt sends the icon of a
     // window it makes twice over. This way it goes to the X server once,
     // still before the window maps.

@@ -7,10 +7,11 @@
 #include <QWidget>
 #include <QWindow>
 #include <array>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "NoMaximise.h"
-#include "ScreenPixels.h"
 #include "X11.h"
 
 namespace petlyashka {
@@ -30,6 +31,10 @@ constexpr std::uint32_t kDecorationTitle = 1U << 3U;
 // its three buttons; the caption reads whole with as much again left of it.
 constexpr int kQtTitleBarButtons = 80;
 constexpr int kQtTitleFontPixels = 14;
+
+// A window manager that tells frames at all answers a request for one within
+// a few milliseconds; one that does not is not waited on for longer.
+constexpr std::chrono::milliseconds kFrameAnswer{200};
 
 bool QtDrawsTheTitleBar() {
   return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
@@ -100,10 +105,7 @@ void AskForFixedFrame(QWidget& window) {
   xcb_flush(connection);
 }
 
-void PlaceFrame(QWidget& window, QPoint corner) {
-  // Qt's own idea of the place, as near as its pixels come; it also tells the
-  // window manager that the place is the frame's.
-  window.move(FromScreenPixels(window, corner));
+void MoveFrame(QWidget& window, QPoint corner) {
   xcb_connection_t* connection = x11::Connection();
   if (connection == nullptr) {
     return;
@@ -132,6 +134,40 @@ std::unique_ptr<QObject> WatchFrame(QWindow& window, std::function<void(QMargins
   }
   return std::make_unique<FrameWatch>(connection, static_cast<xcb_window_t>(window.winId()),
                                       std::move(told));
+}
+
+std::optional<QMargins> AskedFrame(QWindow& window) {
+  xcb_connection_t* connection = x11::Connection();
+  if (connection == nullptr) {
+    return std::nullopt;
+  }
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  if (std::optional<QMargins> told = FrameExtents(connection, id)) {
+    return told;
+  }
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  if (x11::Property32(connection, root, x11::Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
+                      XCB_ATOM_WINDOW)
+          .empty()) {
+    return std::nullopt;
+  }
+  xcb_client_message_event_t request{};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = id;
+  request.type = x11::Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  xcb_send_event(connection, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&request));
+  xcb_flush(connection);
+  const auto deadline = std::chrono::steady_clock::now() + kFrameAnswer;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (std::optional<QMargins> told = FrameExtents(connection, id)) {
+      return told;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return std::nullopt;
 }
 
 int TitleBarWidth(const QString& title) {
