@@ -18,9 +18,16 @@ namespace {
 
 // Qt's own idea of the place, as near as its pixels come, which also tells
 // the window manager that the place is the frame's; then the X server's, to
-// the pixel.
+// the pixel. A window once made is moved by its frame through its QWindow:
+// QWidget::move would move it by its inside, which the window manager then
+// takes the X server's place for.
 void PlaceFrame(QWidget& window, QPoint corner) {
-  window.move(FromScreenPixels(window, corner));
+  const QPoint place = FromScreenPixels(window, corner);
+  if (QWindow* handle = window.windowHandle()) {
+    handle->setFramePosition(place);
+  } else {
+    window.move(place);
+  }
   MoveFrame(window, corner);
 }
 
@@ -33,23 +40,29 @@ class MonitorKeeper final : public QObject {
  public:
   MonitorKeeper(QWidget& window, QPoint corner)
       : QObject(&window), window_(window), corner_(corner) {
-    window.winId();
+    // Moved before its native window is made: Qt then tells the window
+    // manager that the place is the frame's.
     const QRect frame = FrameInScreenPixels(window);
     Place(KeptOnAMonitor(QRect(corner, frame.size()), Monitors()));
-    frameWatch_ = WatchFrame(*window.windowHandle(), [this](QMargins) { Keep(); });
-    OnScreenChanges(*this, [this] { Keep(); });
+    // The window manager tells the frame as it takes the window in, when
+    // where the X server has the window is still on its way to the place
+    // asked for: the frame is counted from that place.
+    frameWatch_ = WatchFrame(*window.windowHandle(), [this](QMargins) {
+      Keep(QRect(placed_, FrameInScreenPixels(window_).size()));
+    });
+    OnScreenChanges(*this, [this] { Keep(FrameInScreenPixels(window_)); });
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen* screen) {
       cameFromAGoneMonitor_ = cameFromAGoneMonitor_ || screen == on_;
     });
   }
 
  private:
-  void Keep() {
-    const QRect frame = FrameInScreenPixels(window_);
+  void Keep(const QRect& frame) {
     const std::vector<Monitor> monitors = Monitors();
     const QPoint corner = cameFromAGoneMonitor_ ? LandedOnAMonitor(frame, corner_, monitors)
                                                 : KeptOnAMonitor(frame, monitors);
     cameFromAGoneMonitor_ = false;
+    placed_ = frame.topLeft();
     if (corner != frame.topLeft()) {
       Place(corner);
     } else {
@@ -59,11 +72,14 @@ class MonitorKeeper final : public QObject {
 
   void Place(QPoint corner) {
     PlaceFrame(window_, corner);
+    placed_ = corner;
     on_ = ScreenHolding(QRect(corner, FrameInScreenPixels(window_).size()));
   }
 
   QWidget& window_;
   QPoint corner_;
+  // Where the frame's corner was put or last seen.
+  QPoint placed_;
   // The monitor that holds the frame, as far as the game has seen.
   QPointer<QScreen> on_;
   bool cameFromAGoneMonitor_ = false;
@@ -78,10 +94,18 @@ void KeepOnAMonitor(QWidget& window, QPoint corner) {
 
 QRect FrameInScreenPixels(QWidget& window) {
   QWindow* handle = window.windowHandle();
-  const QMargins estimate =
-      handle != nullptr ? handle->frameMargins() * window.devicePixelRatioF() : QMargins();
-  const QMargins frame = handle != nullptr ? ToldFrame(*handle).value_or(estimate) : estimate;
-  return InScreenPixels(window, window.geometry()).marginsAdded(frame);
+  if (handle == nullptr) {
+    return InScreenPixels(window, window.geometry());
+  }
+  const QMargins frame =
+      ToldFrame(*handle).value_or(handle->frameMargins() * window.devicePixelRatioF());
+  // The X server's place, where there is one: Qt learns of a move by the
+  // window manager only as its events come in.
+  QRect inside = InScreenPixels(window, window.geometry());
+  if (const std::optional<QPoint> onScreen = InsideOnScreen(*handle)) {
+    inside.moveTopLeft(*onScreen);
+  }
+  return inside.marginsAdded(frame);
 }
 
 }  // namespace petlyashka

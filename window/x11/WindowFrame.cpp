@@ -13,6 +13,7 @@
 
 #include "NoMaximise.h"
 #include "X11.h"
+#include "XcbReply.h"
 
 namespace petlyashka {
 
@@ -134,6 +135,22 @@ std::unique_ptr<QObject> WatchFrame(QWindow& window, std::function<void(QMargins
   }
   return std::make_unique<FrameWatch>(connection, static_cast<xcb_window_t>(window.winId()),
                                       std::move(told));
+}
+
+std::optional<QPoint> InsideOnScreen(QWindow& window) {
+  xcb_connection_t* connection = x11::Connection();
+  if (connection == nullptr) {
+    return std::nullopt;
+  }
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const auto translated = xcb::Own(xcb_translate_coordinates_reply(
+      connection,
+      xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window.winId()), root, 0, 0),
+      nullptr));
+  if (translated == nullptr) {
+    return std::nullopt;
+  }
+  return QPoint(translated->dst_x, translated->dst_y);
 }
 
 std::optional<QMargins> AskedFrame(QWindow& window) {

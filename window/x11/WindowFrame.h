@@ -38,6 +38,10 @@ std::optional<QMargins> ToldFrame(QWindow& window);
 // window manager tells.
 std::unique_ptr<QObject> WatchFrame(QWindow& window, std::function<void(QMargins)> told);
 
+// Where the window's inside is on the screen, in its own pixels, as the X
+// server has it now. Nothing elsewhere than on X11.
+std::optional<QPoint> InsideOnScreen(QWindow& window);
+
 // The frame the window manager will put round the window, asked of it before
 // the window is shown (_NET_REQUEST_FRAME_EXTENTS) and waited for a moment.
 // Nothing where no window manager runs or it does not answer.
