@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "OnAMonitor.h"
+#include "FramePlace.h"
 #include "Placement.h"
 #include "ScreenChanges.h"
 #include "ScreenPixels.h"
@@ -79,6 +79,9 @@ void CentredBox::Centre(const QMargins& frame) {
   if (!holding) {
     return;
   }
+  // Placed by its inside, as Qt placed it when it laid the box out: the
+  // window manager takes a place by the frame only from a window that was
+  // placed so from the start.
   const QPoint corner = CentredOn(outer.size(), monitors[*holding].geometry);
   setGeometry({FromScreenPixels(*this, corner + QPoint(frame.left(), frame.top())), size()});
 }

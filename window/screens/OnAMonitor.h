@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPoint>
-#include <QRect>
 
 class QWidget;
 
@@ -17,9 +16,5 @@ namespace petlyashka {
 // places a window resized after it has been made by its inside; it makes the
 // native window.
 void KeepOnAMonitor(QWidget& window, QPoint corner);
-
-// The window's frame in the screen's own pixels, in the frame the window
-// manager told or, before it has, the frame Qt knows.
-QRect FrameInScreenPixels(QWidget& window);
 
 }  // namespace petlyashka

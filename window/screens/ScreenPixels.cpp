@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <qpa/qplatformscreen.h>
 
 namespace petlyashka {
 
@@ -11,7 +12,7 @@ namespace {
 // The monitor whose own pixels hold point; the window's own elsewhere.
 const QScreen& ScreenHolding(const QWidget& window, QPoint point) {
   for (const QScreen* screen : QGuiApplication::screens()) {
-    if (InScreenPixels(*screen, screen->geometry()).contains(point)) {
+    if (screen->handle()->geometry().contains(point)) {
       return *screen;
     }
   }
@@ -38,11 +39,14 @@ QPoint FromScreenPixels(const QWidget& window, QPoint point) {
   return ((QPointF(point) - origin) / screen.devicePixelRatio() + origin).toPoint();
 }
 
+// From the platform's own screen, which has them in the screen's pixels:
+// Qt rounds a monitor's size in its pixels, and at scale 3 a monitor 2560
+// pixels wide is 853 of them, 2559 pixels.
 std::vector<Monitor> Monitors() {
   std::vector<Monitor> monitors;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    monitors.push_back({InScreenPixels(*screen, screen->geometry()),
-                        InScreenPixels(*screen, screen->availableGeometry())});
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const QPlatformScreen* platform = screen->handle();
+    monitors.push_back({platform->geometry(), platform->availableGeometry()});
   }
   return monitors;
 }

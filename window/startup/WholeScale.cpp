@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "OnAMonitor.h"
+#include "FramePlace.h"
 #include "Placement.h"
 #include "ScreenPixels.h"
 #include "WindowFrame.h"
