@@ -28,11 +28,6 @@ set_monitor() {
     "${3:-none}" >/dev/null
 }
 
-# monitors: each monitor as the X server lists it, "x y width height" a line.
-monitors() {
-  xrandr --listmonitors | sed -n 's:^ *[0-9]*: [^ ]* \([0-9]*\)/[0-9]*x\([0-9]*\)/[0-9]*+\([0-9]*\)+\([0-9]*\).*:\3 \4 \1 \2:p'
-}
-
 # frame_at X Y: the game window's frame has its corner at X, Y.
 frame_at() {
   read_frame "$window"
@@ -59,7 +54,7 @@ expect_frame_at() {
 }
 
 # centred_on X Y WIDTH HEIGHT: the box's frame lies wholly on that monitor,
-# in its middle, within a pixel (Qt places the box in the design's pixels).
+# in its middle, within a pixel of the design (Qt places the box in those).
 centred_on() {
   read_frame "$box"
   local dx=$((2 * FRAME_X + FRAME_WIDTH - 2 * $1 - $3))
@@ -133,7 +128,9 @@ case $case in
     xrandr --delmonitor L
     expect_frame_at 2112 166 "once its monitor went"
     set_monitor L 1920x1080+0+0
-    # The window stays on the monitor it went to, whole on it.
+    # The window stays on the monitor it went to, whole on it. Nothing marks
+    # that the game has seen the monitor come back; Qt reads a new layout
+    # within milliseconds, and a second is well past it.
     holds 1 frame_at 2112 166 || fail "the window left the right monitor for $FRAME_X, $FRAME_Y"
     lose
     expect_box_on 1920 0 2560 1440 "on the window's monitor, not the one Qt last used"

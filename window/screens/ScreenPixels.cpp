@@ -1,9 +1,9 @@
 #include "ScreenPixels.h"
 
+#include <qpa/qplatformscreen.h>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <qpa/qplatformscreen.h>
 
 namespace petlyashka {
 
