@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -173,9 +174,12 @@ std::optional<QMargins> AskedFrame(QWindow& window) {
   request.format = 32;
   request.window = id;
   request.type = x11::Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  // Every event travels as the same 32 bytes.
+  std::array<char, sizeof request> bytes{};
+  std::memcpy(bytes.data(), &request, sizeof request);
   xcb_send_event(connection, 0, root,
                  XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&request));
+                 bytes.data());
   xcb_flush(connection);
   const auto deadline = std::chrono::steady_clock::now() + kFrameAnswer;
   while (std::chrono::steady_clock::now() < deadline) {
