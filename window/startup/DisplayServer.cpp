@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "OnWayland.h"
+
 namespace petlyashka {
 
 namespace {
@@ -195,7 +197,7 @@ void DisplayServerStart::Started() {
 // been destroyed by then: on Wayland the process ends right there, and the
 // compositor drops the connection itself.
 void LeaveDisplayServer(int code) {
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+  if (OnWayland()) {
     std::fflush(nullptr);
     std::_Exit(code);
   }

@@ -13,6 +13,7 @@
 #include "Activation.h"
 #include "Application.h"
 #include "BoxInFront.h"
+#include "QtTitleBar.h"
 #include "ScreenPixels.h"
 #include "WindowFrame.h"
 

@@ -6,16 +6,9 @@
 #include <QWindow>
 
 #include "Activation.h"
+#include "OnWayland.h"
 
 namespace petlyashka {
-
-namespace {
-
-bool OnWayland() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-}  // namespace
 
 BoxInFront::BoxInFront(QDialog& box) : box_(box) {
   if (!OnWayland()) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "OnWayland.h"
 #include "xdg-shell-client-protocol.h"
 
 namespace petlyashka {
@@ -62,7 +63,7 @@ void TakeBack(QWindow& window) {
 }  // namespace
 
 void RefuseMaximise(QWidget& window) {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+  if (!OnWayland()) {
     return;
   }
   window.winId();

@@ -1,9 +1,7 @@
 #include "WindowFrame.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QFont>
-#include <QFontMetrics>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 #include <array>
@@ -24,16 +22,6 @@ constexpr std::uint32_t kFunctionMove = 1U << 2U;
 constexpr std::uint32_t kFunctionClose = 1U << 5U;
 constexpr std::uint32_t kDecorationBorder = 1U << 1U;
 constexpr std::uint32_t kDecorationTitle = 1U << 3U;
-
-// Qt's own title bar on Wayland (its bradient decoration) centres the caption
-// across the whole bar, in 14 px type, and keeps 80 px at the bar's right for
-// its three buttons; the caption reads whole with as much again left of it.
-constexpr int kQtTitleBarButtons = 80;
-constexpr int kQtTitleFontPixels = 14;
-
-bool QtDrawsTheTitleBar() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 // The frame the window manager says it put round the window, if it has said.
 std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t id) {
@@ -132,15 +120,6 @@ std::unique_ptr<QObject> WatchFrame(QWindow& window, std::function<void(QMargins
   }
   return std::make_unique<FrameWatch>(connection, static_cast<xcb_window_t>(window.winId()),
                                       std::move(told));
-}
-
-int TitleBarWidth(const QString& title) {
-  if (!QtDrawsTheTitleBar()) {
-    return 0;
-  }
-  QFont font = QGuiApplication::font();
-  font.setPixelSize(kQtTitleFontPixels);
-  return QFontMetrics(font).horizontalAdvance(title) + 2 * kQtTitleBarButtons;
 }
 
 }  // namespace petlyashka

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QMargins>
-#include <QPoint>
 #include <QObject>
-#include <QString>
+#include <QPoint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,9 +37,5 @@ std::optional<QMargins> ToldFrame(QWindow& window);
 // frame anew, for as long as the returned object lives. Never where no X11
 // window manager tells.
 std::unique_ptr<QObject> WatchFrame(QWindow& window, std::function<void(QMargins)> told);
-
-// The narrowest window whose caption reads whole in a title bar that Qt draws
-// itself (Wayland); 0 where the window manager draws the title bar.
-int TitleBarWidth(const QString& title);
 
 }  // namespace petlyashka
