@@ -18,10 +18,10 @@
 #include "MenuBar.h"
 #include "MessageBox.h"
 #include "NewGame.h"
+#include "WindowFrame.h"
 #include "Steering.h"
 #include "Tick.h"
 #include "Timer.h"
-#include "WindowFrame.h"
 
 namespace petlyashka {
 
