@@ -9,6 +9,7 @@ namespace petlyashka {
 
 namespace {
 
+// Workaround(close-past-box, Qt 6.4.2; 6.8.2 too): Qt drops a close for a window under a box.
 // Every platform plugin hands a close request to Qt as the same window-system
 // event, and Qt drops it for a window that a modal window blocks before any
 // QCloseEvent exists. It is picked up here, at the one place all of them

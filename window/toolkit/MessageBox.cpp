@@ -21,6 +21,7 @@ namespace petlyashka {
 
 namespace {
 
+// Workaround(frame-geometry-lag, Qt 6.4.2): frameGeometry() lags a new frame until a move.
 // The margins between a window's inside and its frame, as Qt knows them now:
 // QWidget::frameGeometry() catches up with a new frame only after the
 // window's next move.
@@ -61,6 +62,7 @@ class CentredBox final : public QMessageBox {
     });
   }
 
+  // Workaround(box-recentre, Qt 6.4.2): a shown box can change its size after it is centred.
   // The box can change its size after it was centred: on a loaded machine
   // at scale 2 it was seen to settle a quarter of its size off the middle,
   // centred as a box half as large. Each new size is centred anew.
@@ -101,6 +103,7 @@ void Show(QMessageBox::Icon icon, const QString& text) {
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
+  // Workaround(title-bar-width, Qt 6.4.2; 6.8.2 too): a box is narrower than Qt's Wayland caption.
   // QMessageBox sizes itself anew whenever its layout changes, and makes its
   // layout anew with each new icon, leaving room for the caption as it
   // reckons; where Qt draws the title bar itself that is too little, and only

@@ -53,6 +53,7 @@ class CloseRequestFilter final : public QAbstractNativeEventFilter {
             x11::EventOfType<xcb_client_message_event_t>(eventType, message, XCB_CLIENT_MESSAGE)) {
       return CloseRequested(*request);
     }
+    // Workaround(destroyed-window, Qt 6.4.2; 6.8.2 too): Qt ignores its window's DestroyNotify.
     // The game's own windows are gone from Qt's list by the time a
     // DestroyNotify for them arrives.
     if (const auto destroyed =
@@ -65,6 +66,7 @@ class CloseRequestFilter final : public QAbstractNativeEventFilter {
   }
 
  private:
+  // Workaround(x11-close-past-box, Qt 6.4.2; 6.8.2 too): Qt drops a close for a window under a box.
   // Taken here only for a window that a box blocks; Qt handles the rest.
   bool CloseRequested(const xcb_client_message_event_t& request) const {
     if (request.type != protocols_ || request.format != 32 ||
