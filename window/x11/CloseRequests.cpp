@@ -68,7 +68,7 @@ class CloseRequestFilter final : public QAbstractNativeEventFilter {
  private:
   // Workaround(x11-close-past-box, Qt 6.4.2; 6.8.2 too): Qt drops a close for a window under a box.
   // Taken here only for a window that a box blocks; Qt handles the rest.
-  bool CloseRequested(const xcb_client_message_event_t& request) const {
+  [[nodiscard]] bool CloseRequested(const xcb_client_message_event_t& request) const {
     if (request.type != protocols_ || request.format != 32 ||
         request.data.data32[0] != deleteWindow_) {
       return false;
