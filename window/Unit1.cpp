@@ -174,6 +174,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+// Workaround(synthetic-alt, Qt 6.4.2; 6.8.2 too): QMenuBar has no call that hands it the keyboard.
 // F10 does what a lone tap of Alt does: the menu bar takes the keyboard, with
 // its first item highlighted. QMenuBar offers no call for that; it watches the
 // window for the tap, so the tap is played to the window.

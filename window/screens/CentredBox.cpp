@@ -38,6 +38,7 @@ void CentredBox::showEvent(QShowEvent* event) {
   AskForFixedFrame(*this);
   // The window manager tells frames in the screen's pixels, so the box is
   // measured in them: at a scale they are not Qt's.
+  // Workaround(frame-geometry-lag, Qt 6.4.2): frameGeometry() lags a new frame until a move.
   QWidget* owner = parentWidget();
   const QMargins estimate =
       (owner != nullptr ? owner : this)->windowHandle()->frameMargins() * devicePixelRatioF();
@@ -51,6 +52,7 @@ void CentredBox::showEvent(QShowEvent* event) {
   });
 }
 
+// Workaround(box-recentre, Qt 6.4.2): a shown box can change its size after it is centred.
 // The box can change its size after it was centred: on a loaded machine at
 // scale 2 it was seen to settle a quarter of its size off the middle, centred
 // as a box half as large. Each new size is centred anew.

@@ -10,6 +10,7 @@
 #include "Application.h"
 #include "BoxInFront.h"
 #include "CentredBox.h"
+#include "QtTitleBar.h"
 #include "WindowFrame.h"
 
 namespace petlyashka {
@@ -32,6 +33,7 @@ void Show(QMessageBox::Icon icon, const QString& text) {
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
+  // Workaround(title-bar-width, Qt 6.4.2; 6.8.2 too): a box is narrower than Qt's Wayland caption.
   // QMessageBox sizes itself anew whenever its layout changes, and makes its
   // layout anew with each new icon, leaving room for the caption as it
   // reckons; where Qt draws the title bar itself that is too little, and only

@@ -1,9 +1,7 @@
 #include "WindowFrame.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QFont>
-#include <QFontMetrics>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 #include <array>
@@ -28,19 +26,9 @@ constexpr std::uint32_t kFunctionClose = 1U << 5U;
 constexpr std::uint32_t kDecorationBorder = 1U << 1U;
 constexpr std::uint32_t kDecorationTitle = 1U << 3U;
 
-// Qt's own title bar on Wayland (its bradient decoration) centres the caption
-// across the whole bar, in 14 px type, and keeps 80 px at the bar's right for
-// its three buttons; the caption reads whole with as much again left of it.
-constexpr int kQtTitleBarButtons = 80;
-constexpr int kQtTitleFontPixels = 14;
-
 // A window manager that tells frames at all answers a request for one within
 // a few milliseconds; one that does not is not waited on for longer.
 constexpr std::chrono::milliseconds kFrameAnswer{200};
-
-bool QtDrawsTheTitleBar() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 // The frame the window manager says it put round the window, if it has said.
 std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t id) {
@@ -189,15 +177,6 @@ std::optional<QMargins> AskedFrame(QWindow& window) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return std::nullopt;
-}
-
-int TitleBarWidth(const QString& title) {
-  if (!QtDrawsTheTitleBar()) {
-    return 0;
-  }
-  QFont font = QGuiApplication::font();
-  font.setPixelSize(kQtTitleFontPixels);
-  return QFontMetrics(font).horizontalAdvance(title) + 2 * kQtTitleBarButtons;
 }
 
 }  // namespace petlyashka

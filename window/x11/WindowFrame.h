@@ -3,7 +3,6 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
-#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,9 +45,5 @@ std::optional<QPoint> InsideOnScreen(QWindow& window);
 // the window is shown (_NET_REQUEST_FRAME_EXTENTS) and waited for a moment.
 // Nothing where no window manager runs or it does not answer.
 std::optional<QMargins> AskedFrame(QWindow& window);
-
-// The narrowest window whose caption reads whole in a title bar that Qt draws
-// itself (Wayland); 0 where the window manager draws the title bar.
-int TitleBarWidth(const QString& title);
 
 }  // namespace petlyashka
