@@ -6,13 +6,13 @@
 #include "DisplayServer.h"
 #include "FontsAhead.h"
 #include "GameIcon.h"
-#include "OpenFiles.h"
+#include "Limits.h"
 #include "Unit1.h"
 #include "WholeScale.h"
 #include "WindowFrame.h"
 
 int main(int argc, char* argv[]) {
-  petlyashka::EnsureOpenFiles();
+  petlyashka::EnsureLimits();
   petlyashka::ChooseWholeScale();
   // The game reads no command line, but QApplication would: -reverse would
   // mirror the menu bar and -style restyle it. Qt gets the program's path
