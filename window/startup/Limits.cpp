@@ -78,7 +78,9 @@ std::terminate_handler previousTerminate = nullptr;
     } catch (...) {
     }
   }
-  previousTerminate();
+  if (previousTerminate != nullptr) {
+    previousTerminate();
+  }
   std::abort();
 }
 
