@@ -1,24 +1,19 @@
 #include "StartupLine.h"
 
-#include <sys/uio.h>
-#include <unistd.h>
-#include <array>
 #include <cstdio>
+#include <string_view>
 
 namespace petlyashka {
 
 void WriteStartupLine(QByteArrayView text) {
-  static constexpr char kPrefix[] = "petlyashka: ";
-  static constexpr char kEnd[] = "\n";
-  // writev() takes the parts as writable, and reads them only.
-  std::array<iovec, 3> parts{{
-      {const_cast<char*>(kPrefix), sizeof kPrefix - 1},
-      {const_cast<char*>(text.data()), static_cast<size_t>(text.size())},
-      {const_cast<char*>(kEnd), sizeof kEnd - 1},
-  }};
-  // Whatever the process wrote before comes first.
+  constexpr std::string_view kPrefix = "petlyashka: ";
+  // No other thread's output comes between the parts.
+  flockfile(stderr);
+  std::fwrite(kPrefix.data(), 1, kPrefix.size(), stderr);
+  std::fwrite(text.data(), 1, static_cast<size_t>(text.size()), stderr);
+  std::fputc('\n', stderr);
   std::fflush(stderr);
-  (void)writev(STDERR_FILENO, parts.data(), static_cast<int>(parts.size()));
+  funlockfile(stderr);
 }
 
 }  // namespace petlyashka
