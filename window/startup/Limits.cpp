@@ -28,9 +28,10 @@ constexpr rlim_t kMiB = rlim_t{1} << 20;
 // plugins installed. A real start with a lost game and its box, with the
 // accessibility bridge on, peaked at 290 MiB of address space on X11 and
 // 475 MiB on Wayland at scale 1, and at 520 MiB on X11 at scale 3 (Debian 12,
-// Qt 6.4.2): most of it libraries mapped (Mesa's LLVM alone on Wayland) and
-// the 64 MiB heap glibc reserves for each thread. Twice the largest leaves
-// room for a desktop's plugins and a newer Qt.
+// Qt 6.4.2; on Debian 13, Qt 6.8.2, 285, 370 and 450 MiB): most of it
+// libraries mapped (Mesa's LLVM alone on Wayland) and the 64 MiB heap glibc
+// reserves for each thread. Twice the largest leaves room for a desktop's
+// plugins.
 constexpr rlim_t kAddressSpaceNeeded = 1024 * kMiB;
 
 using Resource = decltype(RLIMIT_AS);
