@@ -5,8 +5,8 @@
 #include "DesktopEntry.h"
 #include "DisplayServer.h"
 #include "FontsAhead.h"
+#include "Limits.h"
 #include "MenuBar.h"
-#include "OpenFiles.h"
 #include "QtArguments.h"
 #include "Unit1.h"
 #include "WholeScale.h"
@@ -15,7 +15,7 @@
 // The start-up, step by step; each step says in its own header why it comes
 // where it does.
 int main(int argc, char* argv[]) {
-  petlyashka::EnsureOpenFiles();
+  petlyashka::EnsureLimits();
   petlyashka::ChooseWholeScale();
   petlyashka::QtArguments arguments(argc, argv);
   petlyashka::DisplayServerStart starting;

@@ -2,8 +2,9 @@
 # A hostile environment, one case a line: no display the game can open (an X
 # server that refuses it, for it asks for a cookie the game does not have, or
 # none named, and Wayland displays that are a file or a folder), a platform
-# named that cannot start, too few files or too little memory, and scale
-# factors that are no scales. Each ends within seconds either with code 1 and
+# named that cannot start, too few files, too little memory or no thread to
+# spare, soft limits too low that the game raises, and scale factors that are
+# no scales. Each ends within seconds either with code 1 and
 # one line on standard error that says why (no abort, no core dump), or with
 # the window on the screen at scale 1, played and left by "Выход"; a factor
 # that is no scale says so in one line and is ignored.
@@ -80,10 +81,19 @@ refused "with Wayland named and no compositor" "the platform \"wayland\" chosen 
   env QT_QPA_PLATFORM=wayland "$GAME"
 refused "with 8 files allowed" "ulimit -n" \
   bash -c 'ulimit -n 8 && exec "$@"' - env -u QT_QPA_PLATFORM "$GAME"
-# A sanitizer's shadow memory alone takes terabytes of address space.
+plays "with 8 files allowed until it asks for more" "" bash -c 'ulimit -S -n 8 && exec "$@"' - "$GAME"
+# A sanitizer's shadow memory alone takes terabytes of address space. The
+# bounds lie far below what the game asks for, wherever its start would fail
+# with the fonts and plugins installed.
 if ! ldd "$GAME" | grep -q libasan; then
-  refused "with 100 MB of address space" "Thread creation error" \
-    bash -c 'ulimit -v 102400 && exec "$@"' - env -u QT_QPA_PLATFORM "$GAME"
+  refused "with 256 MiB of address space" "ulimit -v" \
+    bash -c 'ulimit -v 262144 && exec "$@"' - env -u QT_QPA_PLATFORM "$GAME"
+  plays "with 256 MiB of address space until it asks for more" "" \
+    bash -c 'ulimit -S -v 262144 && exec "$@"' - "$GAME"
+  # Each thread's stack as large as the stack limit, and that beyond the
+  # address space: no thread of Qt's can start.
+  refused "with no thread to spare" "Thread creation error" \
+    bash -c 'ulimit -v 4194304 && ulimit -s 8388608 && exec "$@"' - env -u QT_QPA_PLATFORM "$GAME"
 fi
 
 for factor in 0 -1 1e9 abc nan inf; do

@@ -93,10 +93,27 @@ class BoxTest : public FormFixture {
   }
 
   // Once the box is gone the first arrow steers: no key is lost and no new
-  // activation turns the worm left.
+  // activation turns the worm left. On a loaded machine the box can be
+  // dismissed before the news that it has the keyboard comes in, and Qt then
+  // takes the closed box for the focus window; the window gets the keyboard
+  // back all the same.
+  void arrowsSteerAtOnceAfterABox_data() {
+    QTest::addColumn<bool>("beforeItsActivation");
+    QTest::newRow("once it is active") << false;
+    QTest::newRow("before its activation came in") << true;
+  }
   void arrowsSteerAtOnceAfterABox() {
+    QFETCH(bool, beforeItsActivation);
     TForm1& form = *form_;
-    OpenWinBox(form, PressEnter);
+    OpenWinBox(form, [beforeItsActivation](QMessageBox& box) {
+      if (beforeItsActivation) {
+        box.windowHandle()->requestActivate();
+      }
+      PressEnter(box);
+      if (beforeItsActivation) {
+        QCoreApplication::processEvents();
+      }
+    });
     QTest::keyClick(form.windowHandle(), Qt::Key_Right);
     QCOMPARE(form.board().Direction, Heading::Right);
     QTRY_VERIFY(form.isActiveWindow());

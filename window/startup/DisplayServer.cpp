@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "OnWayland.h"
+#include "StartupLine.h"
 
 namespace petlyashka {
 
@@ -114,7 +115,7 @@ QByteArray XRefusal(const QByteArray& reason) {
 [[noreturn]] void GiveUp(const QString& message) {
   Starting& starting = State();
   const QByteArray caught = OneLine(ReleaseStandardError(starting));
-  QByteArray line = "petlyashka: ";
+  QByteArray line;
   if (message.startsWith(kNoThread) || !QGuiApplication::platformName().isEmpty()) {
     line += "the game could not start: " + OneLine(message.section(u'\n', 0, 0).toLocal8Bit());
   } else if (starting.chosenByPlayer) {
@@ -125,9 +126,7 @@ QByteArray XRefusal(const QByteArray& reason) {
     line += "no display could be opened: " + XRefusal(caught) +
             ", and no Wayland compositor answers at \"" + WaylandDisplay() + "\"";
   }
-  line += '\n';
-  std::fputs(line.constData(), stderr);
-  std::fflush(stderr);
+  WriteStartupLine(line);
   // Nothing of the game exists yet, and Qt is half-way through its start.
   std::_Exit(1);
 }

@@ -15,6 +15,7 @@
 #include "FramePlace.h"
 #include "Placement.h"
 #include "ScreenPixels.h"
+#include "StartupLine.h"
 #include "WindowFrame.h"
 
 namespace petlyashka {
@@ -87,10 +88,8 @@ void ChooseWholeScale() {
   Choice().startupId = qgetenv("DESKTOP_STARTUP_ID");
   const QByteArray given = qgetenv("QT_SCALE_FACTOR");
   if (!given.isEmpty() && !IsAScale(given)) {
-    const QByteArray line = "petlyashka: QT_SCALE_FACTOR=\"" + given +
-                            "\" is not a scale and is ignored: the game plays at the "
-                            "desktop's own scale\n";
-    std::fputs(line.constData(), stderr);
+    WriteStartupLine("QT_SCALE_FACTOR=\"" + given +
+                     "\" is not a scale and is ignored: the game plays at the desktop's own scale");
     qunsetenv("QT_SCALE_FACTOR");
   }
   if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) {
