@@ -27,8 +27,7 @@ bool QtCanActivate(const QWidget& window) {
     return false;
   }
   const QWindow* focus = QGuiApplication::focusWindow();
-  return focus == nullptr || focus->handle() != nullptr ||
-         !OnWayland();
+  return focus == nullptr || focus->handle() != nullptr || !OnWayland();
 }
 
 }  // namespace
