@@ -23,8 +23,8 @@ type=$(window_property "$window" _NET_WM_WINDOW_TYPE)
 [[ $type == _NET_WM_WINDOW_TYPE_NORMAL ]] || fail "the window's type is $type"
 expect_fixed_frame "$window" "the window"
 
-read_frame "$window"
-((FRAME_X == 192 && FRAME_Y == 166)) || fail "the frame's corner is at $FRAME_X, $FRAME_Y"
+read -r frame_x frame_y _ < <(window_frame "$window")
+((frame_x == 192 && frame_y == 166)) || fail "the frame's corner is at $frame_x, $frame_y"
 # The green client area fills exactly 632 x 426 pixels below the menu bar.
 for corner in "$client_x $client_y" "$((client_x + 631)) $((client_y + 425))"; do
   read -r x y <<<"$corner"
