@@ -13,7 +13,7 @@ needs GAME SCREEN_PROBE
 
 read -r -a game_env <<<"${E2E_GAME_ENV:-}"
 readonly scale=${E2E_EXPECT_SCALE:?}
-readonly width=$((client_width * scale)) height=$((client_height * scale))
+readonly field_width=$((client_width * scale)) field_height=$((client_height * scale))
 readonly lime=00ff00 teal=008080 aqua=00ffff
 
 start_x
@@ -32,16 +32,16 @@ read -r screen_width screen_height < <(screen_size)
 ((frame_x + frame_width <= screen_width && frame_y + frame_height <= screen_height)) ||
   fail "the window, ${frame_width}x$frame_height at 192, 166, runs off the ${screen_width}x$screen_height screen"
 read -r client_x y window_width window_height < <(window_geometry "$window")
-((window_width == width)) || fail "the window is $window_width wide, not $width"
-client_y=$((y + window_height - height))
-for corner in "$client_x $client_y" "$((client_x + width - 1)) $((client_y + height - 1))"; do
+((window_width == field_width)) || fail "the window is $window_width wide, not $field_width"
+client_y=$((y + window_height - field_height))
+for corner in "$client_x $client_y" "$((client_x + field_width - 1)) $((client_y + field_height - 1))"; do
   read -r x y <<<"$corner"
   [[ $("$SCREEN_PROBE" find "$x" "$y" 1 1 '#008000') != none ]] || fail "no field at $x, $y"
 done
 
 # The pieces seen whole in the client area, at one look at the screen.
 look() {
-  "$SCREEN_PROBE" pieces "$client_x" "$client_y" "$width" "$height" >"$work/pieces"
+  "$SCREEN_PROBE" pieces "$client_x" "$client_y" "$field_width" "$field_height" >"$work/pieces"
 }
 
 # look_sees COLOUR...: a new look shows pieces of every colour named.
