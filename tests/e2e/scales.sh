@@ -34,10 +34,7 @@ read -r screen_width screen_height < <(screen_size)
 read -r client_x y window_width window_height < <(window_geometry "$window")
 ((window_width == field_width)) || fail "the window is $window_width wide, not $field_width"
 client_y=$((y + window_height - field_height))
-for corner in "$client_x $client_y" "$((client_x + field_width - 1)) $((client_y + field_height - 1))"; do
-  read -r x y <<<"$corner"
-  [[ $("$SCREEN_PROBE" find "$x" "$y" 1 1 '#008000') != none ]] || fail "no field at $x, $y"
-done
+expect_field "$field_width" "$field_height"
 
 # The pieces seen whole in the client area, at one look at the screen.
 look() {

@@ -74,6 +74,20 @@ await_field() {
   game_on=wayland
 }
 
+# expect_field WIDTH HEIGHT: the field's green fills the rectangle of that
+# size from client_x, client_y to its corners, and reaches no further.
+expect_field() {
+  local right=$((client_x + $1 - 1)) bottom=$((client_y + $2 - 1)) corner x y
+  for corner in "$client_x $client_y" "$right $bottom"; do
+    read -r x y <<<"$corner"
+    screen_finds "$x" "$y" 1 1 "$field_colour" >/dev/null || fail "no field at $x, $y"
+  done
+  for corner in "$client_x $((client_y - 1))" "$((right + 1)) $client_y" "$client_x $((bottom + 1))"; do
+    read -r x y <<<"$corner"
+    ! screen_finds "$x" "$y" 1 1 "$field_colour" >/dev/null || fail "the field reaches $x, $y"
+  done
+}
+
 # field_on_compositor: prints where the field's top left corner is.
 field_on_compositor() {
   screen_finds 0 0 "$compositor_width" "$compositor_height" "$field_colour" "$client_width" "$client_height"
@@ -203,19 +217,6 @@ start_worm() {
   await_head 10 "${1:-after Start}" 'top == 250'
 }
 
-# keys KEY...: the keys pressed and released one after another, each by an
-# xdotool of its own, which ends only once the X server has taken its events:
-# so no press of a key comes within the same millisecond as the release of
-# the same key before it. weston's X11 backend takes such a pair for the X
-# server's own key repeat and drops both, and one of two Rights in a row is
-# lost whenever a loaded server handles both in one go.
-keys() {
-  local key
-  for key in "$@"; do
-    xdotool key "$key"
-  done
-}
-
 # menu_keys KEY...: the menu bar given the keyboard, "Старт" highlighted (a
 # lone Alt tap on X; F10 on Wayland, where Qt's client loses a lone Alt now
 # and then), then the keys. The game takes them in the order the server
@@ -225,17 +226,24 @@ keys() {
 menu_keys() {
   local opener=alt
   [[ $game_on == x11 ]] || opener=F10
-  keys "$opener" "$@"
+  xdotool key "$opener" "$@"
 }
 
 # choose_level N: level N chosen by keys from "Уровень сложности", the fourth
 # item of the menu bar: its drop-down seen open with "1" highlighted, the
 # highlight seen to move down at each further Down, and the drop-down seen
-# closed once Return has chosen the entry.
+# closed once Return has chosen the entry. The Down that opens the drop-down
+# is held until it is seen, as a player holds a key until the screen answers:
+# weston grants a drop-down's grab only while the key that asked for it is
+# down, and a tap of a few milliseconds is over before a loaded game has
+# asked, so that weston closes the drop-down at once. No key repeats here
+# (xsession.sh and wayland.sh turn it off), however long it is held.
 choose_level() {
   local row from
-  menu_keys Right Right Right Down
+  menu_keys Right Right Right
+  xdotool keydown Down
   await 10 "the drop-down of \"Уровень сложности\"" drop_down_highlight
+  xdotool keyup Down
   for ((row = 2; row <= $1; row++)); do
     from=$(drop_down_highlight) || fail "the drop-down of \"Уровень сложности\" closed"
     xdotool key Down

@@ -16,8 +16,9 @@ compositor=''
 wayland_display=''
 
 # weston with a bare desktop: no panel with launchers to hit by mistake, no
-# on-screen keyboard, no screen lock. --debug lets weston-debug read its scene
-# graph.
+# on-screen keyboard, no screen lock, and no key repeat, so that a key held
+# until the screen answers is one key. --debug lets weston-debug read its
+# scene graph.
 start_weston() {
   local socket=petlyashka-e2e
   cat >"$work/weston.ini" <<'INI'
@@ -28,6 +29,8 @@ panel-position=none
 locking=false
 [input-method]
 path=/bin/true
+[keyboard]
+repeat-rate=0
 INI
   weston --debug --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --socket="$socket" \
     --width="$compositor_width" --height="$compositor_height" </dev/null >"$work/weston.log" 2>&1 &
@@ -51,7 +54,7 @@ start_sway() {
   mkdir -m 700 "$runtime"
   mkdir "$home"
   # No bar, no wallpaper, no X clients: the windows alone, each with sway's
-  # own title bar. A window that asks for the keyboard (xdg-activation) gets
+  # own title bar, and no key repeat, as on weston. A window that asks for the keyboard (xdg-activation) gets
   # it when it is in sight, as on GNOME and KDE; sway's own default only marks
   # it urgent, and then nothing a program can do brings the keyboard to a box
   # over a full-screen window.
@@ -60,6 +63,7 @@ output * resolution ${compositor_width}x$compositor_height
 default_border normal
 xwayland disable
 focus_on_window_activation smart
+input type:keyboard repeat_rate 0
 CONFIG
   ((EUID != 0)) || chown -R nobody:nogroup "$runtime"
   # The pixman renderer: Xvfb has no GPU.

@@ -189,21 +189,36 @@ attempt() {
   fi
 }
 
-start_x() {
+# start_xvfb VAR NAME [OPTION...]: a private X server with those options,
+# its log NAME.log; its display in VAR once it has one.
+start_xvfb() {
+  local variable=$1 name=$2
+  shift 2
   # -displayfd lets the server take a free display itself: no race with
   # other servers on this machine. -noreset: a server resets when its last
   # client leaves, and the readiness probe below is one that leaves, so a
   # game connecting then lands in the reset and dies (SIGPIPE in xcb_connect,
   # or no display at all). Its output goes to its log, never to the test's
   # own pipe, which would keep the test runner waiting on it.
-  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset \
-    3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset "$@" \
+    3>"$work/$name.display" </dev/null >"$work/$name.log" 2>&1 &
   started $!
-  await 20 "the X server" test -s "$work/display"
-  DISPLAY=:$(<"$work/display")
+  await 20 "the X server" test -s "$work/$name.display"
+  printf -v "$variable" ':%s' "$(<"$work/$name.display")"
+}
+
+# await_x_clients DISPLAY [VAR=value...]: the server takes clients, such as
+# one with that environment; its display number comes before.
+await_x_clients() {
+  await 20 "the X server to take clients" env DISPLAY="$1" "${@:2}" xprop -root _XSERVER_READY_PROBE
+}
+
+start_x() {
+  start_xvfb DISPLAY xvfb
   export DISPLAY
-  # The display number comes before the server takes clients.
-  await 20 "the X server to take clients" xprop -root _XSERVER_READY_PROBE
+  await_x_clients "$DISPLAY"
+  # A key held until the screen answers is one key, however long that takes.
+  xset r off
   [[ -z ${E2E_WM:-} ]] || start_wm
 }
 
