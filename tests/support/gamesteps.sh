@@ -218,8 +218,8 @@ start_worm() {
 }
 
 # menu_keys KEY...: the menu bar given the keyboard, "Старт" highlighted (a
-# lone Alt tap on X; F10 on Wayland, where Qt's client loses a lone Alt now
-# and then), then the keys. The game takes them in the order the server
+# lone Alt tap on X; F10 on Wayland, where a lone Alt tap now and then does
+# not reach the menu bar), then the keys. The game takes them in the order the server
 # queued them, and Qt hands each key to an open drop-down, also those sent
 # before its window came up: there is nothing to wait for between them. What
 # they do, the caller awaits.
@@ -233,11 +233,13 @@ menu_keys() {
 # item of the menu bar: its drop-down seen open with "1" highlighted, the
 # highlight seen to move down at each further Down, and the drop-down seen
 # closed once Return has chosen the entry. The Down that opens the drop-down
-# is held until it is seen, as a player holds a key until the screen answers:
-# weston grants a drop-down's grab only while the key that asked for it is
-# down, and a tap of a few milliseconds is over before a loaded game has
-# asked, so that weston closes the drop-down at once. No key repeats here
-# (xsession.sh and wayland.sh turn it off), however long it is held.
+# is held until it is seen, as a player holds a key until the screen answers,
+# and no key repeats here (xsession.sh and wayland.sh turn it off), however
+# long it is held.
+# Workaround(weston-popup-grab, Qt 6.4.2): weston closes a drop-down at once
+# when its grab comes after the key that opened it is released, and Qt asks
+# for the grab only once the game has handled the press, after a loaded
+# client has read a short tap's release too.
 choose_level() {
   local row from
   menu_keys Right Right Right
