@@ -18,7 +18,7 @@
 #include "MenuBar.h"
 #include "MessageBox.h"
 #include "NewGame.h"
-#include "ScreenPixels.h"
+#include "WindowFrame.h"
 #include "Steering.h"
 #include "Tick.h"
 #include "Timer.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -19,6 +20,14 @@ namespace petlyashka {
 // instead. To take effect it must come before the window is first shown; it
 // makes the native window if there is none yet.
 void AskForFixedFrame(QWidget& window);
+
+// Puts the outer top-left corner of the window's frame at corner, given in the
+// screen's own pixels; for a window not yet shown nor made, as QWidget::move()
+// places only those by their frame. Qt places a window in the design's
+// pixels, and at a scale such as 3 those reach only every third pixel of the
+// screen. It makes the X window; call it once the window has its final size,
+// for Qt places a window resized after it has been made by its inside.
+void PlaceFrame(QWidget& window, QPoint corner);
 
 // The frame the window manager has told for the window so far, in the
 // screen's pixels: one look at the X server, no waiting. Nothing where it has
