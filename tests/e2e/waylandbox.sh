@@ -24,15 +24,26 @@ clear_of_box() {
 }
 
 # drag_box_off X Y: should the box lie over the point, it is dragged by its
-# title bar to weston's bottom left corner, away from the game window's close
-# button at the top right.
+# title bar towards weston's bottom left corner, away from the game window's
+# close button at the top right. weston moves it with the pointer from the
+# moment Qt asks it to, after the press: the pointer goes there in steps.
 drag_box_off() {
   clear_of_box "$1" "$2" && return 0
-  local x y width height
-  read -r x y width height < <(compositor_frame "$box_title")
-  xdotool mousemove --sync "$((x + 40))" "$(title_bar_y "$box_title")" mousedown 1 \
-    mousemove --sync 40 "$((compositor_height - height + qt_title_bar / 2))" mouseup 1
-  await 10 "the lose box off the game window's close button" clear_of_box "$1" "$2"
+  local x y height
+  read -r x y _ height < <(compositor_frame "$box_title")
+  xdotool mousemove --sync "$((x + 40))" "$(title_bar_y "$box_title")" mousedown 1
+  await 10 "the lose box off the game window's close button" \
+    drag_step 40 "$((compositor_height - height + qt_title_bar / 2))" "$1" "$2"
+  xdotool mouseup 1
+}
+
+# drag_step TO_X TO_Y X Y: the pointer a step nearer TO_X, TO_Y; the box is
+# clear of X, Y.
+drag_step() {
+  local at_x at_y
+  read -r at_x at_y < <(xdotool getmouselocation | sed 's/^x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/')
+  xdotool mousemove --sync "$((at_x + ($1 - at_x) / 4))" "$((at_y + ($2 - at_y) / 4 + 1))"
+  clear_of_box "$3" "$4"
 }
 
 start_x
