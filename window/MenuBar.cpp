@@ -102,13 +102,18 @@ class KeyboardCueStyle final : public QProxyStyle {
 
 }  // namespace
 
-QMenuBar* NewMenuBar(QWidget* window) {
-  // Where a desktop runs a global menu, Qt would hand the bar over to it and
-  // take it out of the window. The bar's own setNativeMenuBar(false) is not
-  // enough in Qt 6.4: the window is still registered with the global menu once
-  // it is created. The application-wide attribute, in force before the bar is
-  // made, keeps Qt from offering it at all.
+void KeepMenuBarsInWindows() {
+  // Where a desktop runs a global menu, Qt would hand a bar over to it and
+  // take it out of the window.
+  // Workaround(global-menu, Qt 6.4.2; 6.8.2 too): setNativeMenuBar(false) is not enough.
+  // A bar's own setNativeMenuBar(false) still leaves its window registered
+  // with the global menu once the window is made. The application-wide
+  // attribute, in force before the bar is made, keeps Qt from offering it at
+  // all.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+}
+
+QMenuBar* NewMenuBar(QWidget* window) {
   auto* bar = new QMenuBar(window);
   bar->setStyle(new KeyboardCueStyle(bar));
   return bar;

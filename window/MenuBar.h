@@ -5,8 +5,12 @@ class QWidget;
 
 namespace petlyashka {
 
-// The window's menu bar as the player sees it. It stays in the window, also
-// on a desktop that offers to show menus in a global menu of its own. The item
+// Keeps every menu bar in its window, also on a desktop that offers to show
+// menus in a global menu of its own. Application-wide: once the application
+// object is made, before the first menu bar is.
+void KeepMenuBarsInWindows();
+
+// The window's menu bar as the player sees it. The item
 // that has the keyboard, after Alt or F10, is framed, so that the player sees
 // that the keys now serve the menu. Access keys are underlined only while Alt
 // is held or the bar has the keyboard, as on desktops that hide keyboard cues.

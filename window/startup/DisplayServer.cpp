@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "OnWayland.h"
+
 namespace petlyashka {
 
 namespace {
@@ -23,6 +25,7 @@ namespace {
 // none does. Qt tries them in this order itself, and connects only once.
 constexpr std::string_view kPlatforms = "xcb;wayland";
 
+// Workaround(thread-creation, Qt 6.4.2; 6.8.2 too): a thread Qt cannot start hangs the game.
 // Qt 6.4 reports a thread it cannot start as a warning and goes on without
 // it: without its xcb event thread the window never shows, and without the
 // D-Bus thread that the accessibility bridge starts with the first window the
@@ -189,13 +192,14 @@ void DisplayServerStart::Started() {
   starting.held.clear();
 }
 
+// Workaround(wayland-exit-hang, Qt 6.4.2; 6.8.2 too): Qt's Wayland client can hang at exit.
 // Qt 6.4's Wayland client now and then hangs for good while it takes its
 // connection down at the end (its event thread waits on a read that never
 // comes), and the frozen window stays on screen. Everything of the game has
 // been destroyed by then: on Wayland the process ends right there, and the
 // compositor drops the connection itself.
 void LeaveDisplayServer(int code) {
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+  if (OnWayland()) {
     std::fflush(nullptr);
     std::_Exit(code);
   }

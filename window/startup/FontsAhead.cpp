@@ -24,6 +24,7 @@ void MoveToTheEnd(const char* name) {
   qputenv(name, value);
 }
 
+// Workaround(fontconfig-short-of-memory, Qt 6.4.2): fontconfig 2.14 crashes short of memory.
 // A thread costs its stack and, at its first allocation, a heap of its own of
 // 64 MiB of address space. Where the address space is bounded, that is taken
 // from what Qt needs to start; and fontconfig 2.14, short of memory while it
@@ -39,6 +40,7 @@ FontsAhead::FontsAhead() {
   if (AddressSpaceBounded()) {
     return;
   }
+  // Workaround(fonts-ahead-race, Qt 6.4.2; 6.8.2 too): Qt changes the environment while fonts load.
   // The thread reads the environment and the numbers' locale as it parses,
   // and glibc guards neither against a change. Qt changes both as it starts:
   // it sets the locale from the environment, done here first so that Qt's

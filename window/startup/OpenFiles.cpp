@@ -9,6 +9,7 @@ namespace petlyashka {
 
 namespace {
 
+// Workaround(dbus-pipe, Qt 6.4.2): short of files, Qt's D-Bus thread hangs the window.
 // The game holds about ten open at once, twice that with a session bus and a
 // screen reader's bridge, and more for a moment while it loads its
 // libraries. With too few, Qt's D-Bus thread gets no pipe and the window it

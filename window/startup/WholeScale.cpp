@@ -4,15 +4,17 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <memory>
+#include <optional>
+#include <vector>
 
+#include "FramePlace.h"
+#include "Placement.h"
+#include "ScreenPixels.h"
 #include "WindowFrame.h"
 
 namespace petlyashka {
@@ -49,15 +51,6 @@ bool IsAScale(const QByteArray& given) {
   bool ok = false;
   const double factor = given.toDouble(&ok);
   return ok && std::isfinite(factor) && factor > 0 && factor <= kLargestScale;
-}
-
-// The screen's area for windows in its own pixels, which Qt gives in the
-// design's, counted from the screen's corner.
-QRect InScreenPixels(const QScreen& screen, double ratio) {
-  const QPoint origin = screen.geometry().topLeft();
-  const QRect area = screen.availableGeometry().translated(-origin);
-  return {origin + QPoint(qRound(area.x() * ratio), qRound(area.y() * ratio)),
-          QSize(qRound(area.width() * ratio), qRound(area.height() * ratio))};
 }
 
 // The game anew, with Qt's factor set so that the desktop's own times it
@@ -123,33 +116,39 @@ int FittingScale(int chosen, QSize size, QMargins frame, QPoint corner, QRect av
   return 1;
 }
 
-// A window larger than the screen loses its close button and the field's
+// A window larger than its monitor loses its close button and the field's
 // lower rows off its edges; a smaller whole scale is still played whole. Qt
 // settles its scale as it starts, and only its private interface could
-// change it afterwards, so a window that does not fit starts the game anew.
-// Most often that is clear before anything is shown, from the window alone;
-// the frame the window manager puts round it is told only as it frames the
-// window, and nothing waits for that: should the frame take the window off
-// the screen, the game starts anew then. At scale 1, where nothing smaller
-// exists, this costs nothing.
-void FitWholeScale(QWidget& window, QPoint corner) {
+// change it afterwards, so a window that does not fit starts the game anew,
+// before anything is shown. Where the window alone fits, the frame the window
+// manager will put round it decides: it is asked for, with a moment's wait.
+// A frame told only after the window is shown starts nothing anew: the
+// window then keeps its scale, on its monitor. At scale 1, where nothing
+// smaller exists, this costs nothing.
+void FitWholeScale(QWidget& window) {
   const double ratio = window.devicePixelRatioF();
   if (!Choice().rounding || ratio <= 1) {
     return;
   }
-  QWindow* handle = window.windowHandle();
   const int chosen = qRound(ratio);
-  const QSize size = window.size();
-  const QRect available = InScreenPixels(*handle->screen(), ratio);
-  const auto startAnewUnlessFitting = [=](QMargins frame) {
-    const int scale = FittingScale(chosen, size, frame, corner, available);
-    if (scale < chosen) {
-      StartAnewAt(scale, ratio);
-    }
+  const QRect placed = FrameInScreenPixels(window);
+  const std::vector<Monitor> monitors = Monitors();
+  const std::optional<std::size_t> holding = MonitorHolding(placed, monitors);
+  if (!holding) {
+    return;
+  }
+  const QRect available = monitors[*holding].available;
+  const auto fitting = [&](QMargins frame) {
+    return FittingScale(chosen, window.size(), frame, placed.topLeft(), available);
   };
-  startAnewUnlessFitting(ToldFrame(*handle).value_or(QMargins()));
-  if (std::unique_ptr<QObject> watch = WatchFrame(*handle, startAnewUnlessFitting)) {
-    watch.release()->setParent(&window);
+  int scale = fitting(QMargins());
+  if (scale == chosen) {
+    if (const std::optional<QMargins> frame = AskedFrame(*window.windowHandle())) {
+      scale = fitting(*frame);
+    }
+  }
+  if (scale < chosen) {
+    StartAnewAt(scale, ratio);
   }
 }
 

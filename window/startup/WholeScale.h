@@ -20,10 +20,10 @@ void ChooseWholeScale();
 // available with the frame's corner at corner; 1 when none does.
 int FittingScale(int chosen, QSize size, QMargins frame, QPoint corner, QRect available);
 
-// Once the window has its native window and before it is shown: where it
-// would run off the screen's available area at the whole scale Qt took, now
-// or once the window manager tells the frame it put round it, the game
-// starts anew at the largest whole scale at which it fits (FittingScale).
-void FitWholeScale(QWidget& window, QPoint corner);
+// Once the window has its native window and its place, before it is shown:
+// where it would run off its monitor's free area at the whole scale Qt took,
+// with the frame the window manager will put round it, the game starts anew
+// at the largest whole scale at which it fits (FittingScale).
+void FitWholeScale(QWidget& window);
 
 }  // namespace petlyashka

@@ -29,6 +29,7 @@ void RequestEnd() {
     return;
   }
   ending = true;
+  // Workaround(box-left-on-screen, Qt 6.4.2; 6.8.2 too): an exited box stays on screen.
   // A box's nested loop would only notice the end once control is back in
   // it, and Qt leaves a box on screen after its loop has been told to exit:
   // take every open box down now.

@@ -13,8 +13,8 @@ QString ApplicationTitle();  // of the running program
 
 // Closing the main window asks the application to end. The handler that asked
 // runs on to its end; message boxes open now close by themselves, later ones
-// close at once, and timers tick no more; then the event loop ends and main()
-// returns 0.
+// close at once, and timers tick no more; then the event loop ends with code
+// 0, which the process ends with.
 void RequestEnd();
 [[nodiscard]] bool Ending();
 

@@ -18,13 +18,9 @@ bool Timer::Enabled() const {
 }
 
 void Timer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) {
-    return;
-  }
-  enabled_ = enabled;
-  Disarm();
-  if (enabled_) {
-    StartCountdown();
+  if (enabled != enabled_) {
+    enabled_ = enabled;
+    Restart();
   }
 }
 
@@ -33,10 +29,14 @@ int Timer::Interval() const {
 }
 
 void Timer::SetInterval(int milliseconds) {
-  if (milliseconds == interval_) {
-    return;
+  if (milliseconds != interval_) {
+    interval_ = milliseconds;
+    Restart();
   }
-  interval_ = milliseconds;
+}
+
+// A change of either property starts the countdown over, if the timer is on.
+void Timer::Restart() {
   Disarm();
   if (enabled_) {
     StartCountdown();

@@ -38,6 +38,7 @@ class Timer final : public QObject {
  private:
   using Clock = std::chrono::steady_clock;
 
+  void Restart();
   void StartCountdown();
   void ArmNextTick();
   void Arm(std::chrono::milliseconds wait);

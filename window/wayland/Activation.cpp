@@ -8,6 +8,7 @@ namespace petlyashka {
 
 namespace {
 
+// Workaround(activation-null, Qt 6.4.2; 6.8.2 too): Qt's Wayland activation can dereference null.
 // Qt 6.4's Wayland client asks the compositor for an activation token in the
 // name of the window that has the focus, and takes that window's platform
 // window without looking: where Qt's focus window has none left,

@@ -6,16 +6,9 @@
 #include <QWindow>
 
 #include "Activation.h"
+#include "OnWayland.h"
 
 namespace petlyashka {
-
-namespace {
-
-bool OnWayland() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-}  // namespace
 
 BoxInFront::BoxInFront(QDialog& box) : box_(box) {
   if (!OnWayland()) {
@@ -35,6 +28,7 @@ bool BoxInFront::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Show:
       askOnPaint_ = true;
+      // Workaround(box-minimise, Qt 6.4.2; 6.8.2 too): Qt's Wayland title bar minimises a box.
       // Qt's Wayland client takes a minimise back from the widget before the
       // widget hears of it (Qt 6.4): only the window tells.
       connect(box_.windowHandle(), &QWindow::windowStateChanged, this, &BoxInFront::StateChanged,
@@ -69,6 +63,7 @@ void BoxInFront::StateChanged(Qt::WindowState state) {
   }
 }
 
+// Workaround(box-in-front, Qt 6.4.2; 6.8.2 too): on Wayland a blocked window raised hides its box.
 void BoxInFront::FocusChanged(QWindow* focus) {
   QWindow* window = box_.windowHandle();
   // Only the topmost box takes the keyboard back: a box opened over this

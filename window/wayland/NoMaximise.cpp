@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "OnWayland.h"
 #include "xdg-shell-client-protocol.h"
 
 namespace petlyashka {
@@ -42,6 +43,7 @@ void UnsetMaximized(wl_proxy* toplevel) {
   }
 }
 
+// Workaround(wayland-maximise, Qt 6.4.2; 6.8.2 too): Qt's title bar maximises a fixed window.
 // Qt's title-bar button sends set_maximized and only then tells the window
 // its new state. Qt itself would take it back only once the compositor's
 // maximised configure has been acknowledged, and after that weston refuses
@@ -62,7 +64,7 @@ void TakeBack(QWindow& window) {
 }  // namespace
 
 void RefuseMaximise(QWidget& window) {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+  if (!OnWayland()) {
     return;
   }
   window.winId();

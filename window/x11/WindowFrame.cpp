@@ -1,17 +1,18 @@
 #include "WindowFrame.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QFont>
-#include <QFontMetrics>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 #include <array>
+#include <chrono>
+#include <cstring>
+#include <thread>
 #include <utility>
 
 #include "NoMaximise.h"
-#include "ScreenPixels.h"
 #include "X11.h"
+#include "XcbReply.h"
 
 namespace petlyashka {
 
@@ -25,15 +26,9 @@ constexpr std::uint32_t kFunctionClose = 1U << 5U;
 constexpr std::uint32_t kDecorationBorder = 1U << 1U;
 constexpr std::uint32_t kDecorationTitle = 1U << 3U;
 
-// Qt's own title bar on Wayland (its bradient decoration) centres the caption
-// across the whole bar, in 14 px type, and keeps 80 px at the bar's right for
-// its three buttons; the caption reads whole with as much again left of it.
-constexpr int kQtTitleBarButtons = 80;
-constexpr int kQtTitleFontPixels = 14;
-
-bool QtDrawsTheTitleBar() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
+// A window manager that tells frames at all answers a request for one within
+// a few milliseconds; one that does not is not waited on for longer.
+constexpr std::chrono::milliseconds kFrameAnswer{200};
 
 // The frame the window manager says it put round the window, if it has said.
 std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t id) {
@@ -100,10 +95,7 @@ void AskForFixedFrame(QWidget& window) {
   xcb_flush(connection);
 }
 
-void PlaceFrame(QWidget& window, QPoint corner) {
-  // Qt's own idea of the place, as near as its pixels come; it also tells the
-  // window manager that the place is the frame's.
-  window.move(FromScreenPixels(window, corner));
+void MoveFrame(QWidget& window, QPoint corner) {
   xcb_connection_t* connection = x11::Connection();
   if (connection == nullptr) {
     return;
@@ -134,13 +126,57 @@ std::unique_ptr<QObject> WatchFrame(QWindow& window, std::function<void(QMargins
                                       std::move(told));
 }
 
-int TitleBarWidth(const QString& title) {
-  if (!QtDrawsTheTitleBar()) {
-    return 0;
+std::optional<QPoint> InsideOnScreen(QWindow& window) {
+  xcb_connection_t* connection = x11::Connection();
+  if (connection == nullptr) {
+    return std::nullopt;
   }
-  QFont font = QGuiApplication::font();
-  font.setPixelSize(kQtTitleFontPixels);
-  return QFontMetrics(font).horizontalAdvance(title) + 2 * kQtTitleBarButtons;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const auto translated = xcb::Own(xcb_translate_coordinates_reply(
+      connection,
+      xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window.winId()), root, 0, 0),
+      nullptr));
+  if (translated == nullptr) {
+    return std::nullopt;
+  }
+  return QPoint(translated->dst_x, translated->dst_y);
+}
+
+std::optional<QMargins> AskedFrame(QWindow& window) {
+  xcb_connection_t* connection = x11::Connection();
+  if (connection == nullptr) {
+    return std::nullopt;
+  }
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  if (std::optional<QMargins> told = FrameExtents(connection, id)) {
+    return told;
+  }
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  if (x11::Property32(connection, root, x11::Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
+                      XCB_ATOM_WINDOW)
+          .empty()) {
+    return std::nullopt;
+  }
+  xcb_client_message_event_t request{};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = id;
+  request.type = x11::Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  // Every event travels as the same 32 bytes.
+  std::array<char, sizeof request> bytes{};
+  std::memcpy(bytes.data(), &request, sizeof request);
+  xcb_send_event(connection, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 bytes.data());
+  xcb_flush(connection);
+  const auto deadline = std::chrono::steady_clock::now() + kFrameAnswer;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (std::optional<QMargins> told = FrameExtents(connection, id)) {
+      return told;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return std::nullopt;
 }
 
 }  // namespace petlyashka

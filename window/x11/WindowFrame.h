@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QMargins>
-#include <QPoint>
 #include <QObject>
-#include <QString>
+#include <QPoint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,13 +20,12 @@ namespace petlyashka {
 // makes the native window if there is none yet.
 void AskForFixedFrame(QWidget& window);
 
-// Puts the outer top-left corner of the window's frame at corner, given in the
-// screen's own pixels; for a window not yet shown nor made, as QWidget::move()
-// places only those by their frame. Qt places a window in the design's
-// pixels, and at a scale such as 3 those reach only every third pixel of the
-// screen. It makes the X window; call it once the window has its final size,
-// for Qt places a window resized after it has been made by its inside.
-void PlaceFrame(QWidget& window, QPoint corner);
+// Puts the outer top-left corner of the window's frame at corner, given in
+// the screen's own pixels, through the X server, to the pixel: Qt places a
+// window in the design's pixels, and at a scale such as 3 those reach only
+// every third pixel of the screen. It makes the X window. Nothing elsewhere
+// than on X11.
+void MoveFrame(QWidget& window, QPoint corner);
 
 // The frame the window manager has told for the window so far, in the
 // screen's pixels: one look at the X server, no waiting. Nothing where it has
@@ -39,8 +37,13 @@ std::optional<QMargins> ToldFrame(QWindow& window);
 // window manager tells.
 std::unique_ptr<QObject> WatchFrame(QWindow& window, std::function<void(QMargins)> told);
 
-// The narrowest window whose caption reads whole in a title bar that Qt draws
-// itself (Wayland); 0 where the window manager draws the title bar.
-int TitleBarWidth(const QString& title);
+// Where the window's inside is on the screen, in its own pixels, as the X
+// server has it now. Nothing elsewhere than on X11.
+std::optional<QPoint> InsideOnScreen(QWindow& window);
+
+// The frame the window manager will put round the window, asked of it before
+// the window is shown (_NET_REQUEST_FRAME_EXTENTS) and waited for a moment.
+// Nothing where no window manager runs or it does not answer.
+std::optional<QMargins> AskedFrame(QWindow& window);
 
 }  // namespace petlyashka
