@@ -9,12 +9,6 @@
 source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE
 
-# centred WINDOW: the window's frame lies in the middle of the screen, to the
-# pixel that an odd size leaves over.
-centred() {
-  (expect_centred "$1" "the lose box") >/dev/null 2>&1
-}
-
 # stacked_above UPPER LOWER: the window manager stacks UPPER above LOWER.
 stacked_above() {
   local stacking upper lower
@@ -43,9 +37,7 @@ start_x
 start_wm
 start_game
 start_worm
-# Up, then level 5, the fastest: the worm runs into the top border at once.
-xdotool key Up
-choose_level 5
+lose_at_once
 
 await_window box 30 "$box_title"
 owner=$(window_property "$box" WM_TRANSIENT_FOR)

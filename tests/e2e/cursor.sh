@@ -26,10 +26,10 @@ exit_by_keys
 # here.
 launch_game env QT_SCALE_FACTOR=2 "$GAME"
 await_window window 20 "$game_title"
-read_geometry "$window"
+read -r x y _ height < <(window_geometry "$window")
 # The window is larger than the screen now; its client area's top left part
 # is on it.
-xdotool mousemove --sync "$((X + 100))" "$((Y + HEIGHT - 2 * client_height + 100))"
+xdotool mousemove --sync "$((x + 100))" "$((y + height - 2 * client_height + 100))"
 await 10 "the game's pointer at scale factor 2" pointer_is 36 36 4 4
 "$CURSOR_PROBE" | tail -n +2 >"$work/pointer-2"
 sed 's/./&&/g; p' "$work/pointer-1" | cmp -s - "$work/pointer-2" ||

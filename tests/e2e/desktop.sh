@@ -7,8 +7,6 @@
 source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE
 
-readonly green='#008000'
-
 start_x
 start_openbox
 start_game
@@ -23,18 +21,10 @@ type=$(window_property "$window" _NET_WM_WINDOW_TYPE)
 [[ $type == _NET_WM_WINDOW_TYPE_NORMAL ]] || fail "the window's type is $type"
 expect_fixed_frame "$window" "the window"
 
-read_frame "$window"
-((FRAME_X == 192 && FRAME_Y == 166)) || fail "the frame's corner is at $FRAME_X, $FRAME_Y"
+read -r frame_x frame_y _ < <(window_frame "$window")
+((frame_x == 192 && frame_y == 166)) || fail "the frame's corner is at $frame_x, $frame_y"
 # The green client area fills exactly 632 x 426 pixels below the menu bar.
-for corner in "$client_x $client_y" "$((client_x + 631)) $((client_y + 425))"; do
-  read -r x y <<<"$corner"
-  [[ $("$SCREEN_PROBE" find "$x" "$y" 1 1 "$green") != none ]] || fail "no client area at $x, $y"
-done
-for outside in "$client_x $((client_y - 1))" "$((client_x + 632)) $client_y" \
-  "$client_x $((client_y + 426))"; do
-  read -r x y <<<"$outside"
-  [[ $("$SCREEN_PROBE" find "$x" "$y" 1 1 "$green") == none ]] || fail "the client area reaches $x, $y"
-done
+expect_field "$client_width" "$client_height"
 
 wmctrl -c "$game_title"
 await_game_end

@@ -52,15 +52,10 @@ plays() {
 # A server that lets in only the clients that show its cookie.
 cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
 xauth -q -f "$work/server-auth" add :0 . "$cookie" 2>/dev/null
-Xvfb -displayfd 3 -auth "$work/server-auth" -screen 0 1024x768x24 -nolisten tcp -noreset \
-  3>"$work/refusing" </dev/null >"$work/refusing-xvfb.log" 2>&1 &
-started $!
-await 20 "the X server" test -s "$work/refusing"
-refusing=:$(<"$work/refusing")
+start_xvfb refusing refusing-xvfb -auth "$work/server-auth"
 # Its own clients, the readiness probe among them, know the cookie.
 xauth -q -f "$work/client-auth" add "$refusing" . "$cookie" 2>/dev/null
-await 20 "the X server to take clients" \
-  env DISPLAY="$refusing" XAUTHORITY="$work/client-auth" xprop -root _XSERVER_READY_PROBE
+await_x_clients "$refusing" XAUTHORITY="$work/client-auth"
 # And one that takes every client, for the cases that play.
 start_x
 

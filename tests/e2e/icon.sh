@@ -71,19 +71,21 @@ wait "$map_probe" || fail "the map probe could not tell the icon at the map"
 expect_game_icon "as it is mapped" "$(tail -n +2 "$work/at-map" | icon_images)"
 await 20 "the first frame" "$SCREEN_PROBE" find "$((client_x + client_width / 2))" \
   "$((client_y + client_height / 2))" 1 1 "$green"
-first_frame=${EPOCHREALTIME/./} # in microseconds
 
 # A moving head shows that the game has gone on with its work since the
-# first frame; a second on top leaves time for anything queued behind it.
+# first frame; a second on top leaves time for anything queued behind it. No
+# event marks an icon that is not changed: it is looked at, all that second.
 start_worm
 start_left=$left
 await_head 10 "moving" "left != $start_left"
-while ((${EPOCHREALTIME/./} - first_frame < 1000000)); do
-  sleep 0.1
-done
 
-expect_game_icon "a second after its first frame" \
-  "$(xprop -len 100000000 -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | icon_images)"
+# icon_is_the_game_s: the icon, as the window has it now, is the game's.
+icon_is_the_game_s() {
+  (expect_game_icon "a second after its first frame" \
+    "$(xprop -len 100000000 -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | icon_images)") \
+    >"$work/icon-check" 2>&1
+}
+holds 1 icon_is_the_game_s || fail "$(sed -n '1s/^FAIL: //p' "$work/icon-check")"
 
 exit_by_keys
 echo "PASS: icon"

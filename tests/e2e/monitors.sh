@@ -30,8 +30,8 @@ set_monitor() {
 
 # frame_at X Y: the game window's frame has its corner at X, Y.
 frame_at() {
-  read_frame "$window"
-  ((FRAME_X == $1 && FRAME_Y == $2))
+  local x y
+  read -r x y _ < <(window_frame "$window") && ((x == $1 && y == $2))
 }
 
 # expect_box_on and expect_frame_at wait as await does, and say where the
@@ -50,26 +50,25 @@ awaited() {
 # expect_frame_at X Y WHAT
 expect_frame_at() {
   awaited 10 "the window's frame" frame_at "$1" "$2" ||
-    fail "the window's frame is at $FRAME_X, $FRAME_Y $3, not at $1, $2"
+    fail "the window's frame is at $(window_frame "$window" | cut -d' ' -f1-2) $3, not at $1, $2"
 }
 
 # centred_on X Y WIDTH HEIGHT: the box's frame lies wholly on that monitor,
 # in its middle, within a pixel of the design (Qt places the box in those).
 centred_on() {
-  read_frame "$box"
-  local dx=$((2 * FRAME_X + FRAME_WIDTH - 2 * $1 - $3))
-  local dy=$((2 * FRAME_Y + FRAME_HEIGHT - 2 * $2 - $4))
-  ((FRAME_X >= $1 && FRAME_Y >= $2 && FRAME_X + FRAME_WIDTH <= $1 + $3 &&
-    FRAME_Y + FRAME_HEIGHT <= $2 + $4)) || return 1
+  local x y width height
+  read -r x y width height < <(window_frame "$box") || return 1
+  local dx=$((2 * x + width - 2 * $1 - $3))
+  local dy=$((2 * y + height - 2 * $2 - $4))
+  ((x >= $1 && y >= $2 && x + width <= $1 + $3 && y + height <= $2 + $4)) || return 1
   ((dx >= -2 * scale && dx <= 2 * scale && dy >= -2 * scale && dy <= 2 * scale))
 }
 
 # expect_box_on X Y WIDTH HEIGHT WHAT
 expect_box_on() {
-  box_framed() { [[ -z ${E2E_WM:-} || $(xprop -id "$box" -notype _NET_FRAME_EXTENTS) == *=* ]]; }
-  await 10 "the lose box's frame" box_framed
+  [[ -z ${E2E_WM:-} ]] || await 10 "the lose box's frame" framed "$box"
   awaited 10 "the lose box" centred_on "$@" ||
-    fail "the lose box's frame ${FRAME_WIDTH}x$FRAME_HEIGHT at $FRAME_X,$FRAME_Y is not in the middle of the monitor $3x$4+$1+$2 $5"
+    fail "the lose box's frame $(window_frame "$box" | awk '{ print $3 "x" $4, "at", $1 "," $2 }') is not in the middle of the monitor $3x$4+$1+$2 $5"
 }
 
 # lose: Up, level 5 and "Старт", by keys alone, at any scale: the worm runs
@@ -107,8 +106,8 @@ else
 fi
 launch_game env "${game_env[@]}" "$GAME"
 await_window window 20 "$game_title"
-read_geometry "$window"
-((WIDTH == client_width * scale)) || fail "the window is $WIDTH wide, not $((client_width * scale))"
+read -r _ _ width _ < <(window_geometry "$window")
+((width == client_width * scale)) || fail "the window is $width wide, not $((client_width * scale))"
 
 left_x=${left%+*} left_y=${left#*+}
 case $case in
@@ -131,7 +130,8 @@ case $case in
     # The window stays on the monitor it went to, whole on it. Nothing marks
     # that the game has seen the monitor come back; Qt reads a new layout
     # within milliseconds, and a second is well past it.
-    holds 1 frame_at 2112 166 || fail "the window left the right monitor for $FRAME_X, $FRAME_Y"
+    holds 1 frame_at 2112 166 ||
+      fail "the window left the right monitor for $(window_frame "$window" | cut -d' ' -f1-2)"
     lose
     expect_box_on 1920 0 2560 1440 "on the window's monitor, not the one Qt last used"
     ;;
@@ -147,8 +147,7 @@ case $case in
     lose
     expect_box_on 0 0 1920 1080 "on the screen"
     xrandr --output screen --mode 800x600
-    read_frame "$window"
-    window_width=$FRAME_WIDTH window_height=$FRAME_HEIGHT
+    read -r _ _ window_width window_height < <(window_frame "$window")
     # The least move that puts the frame on the smaller screen.
     expect_frame_at $((800 - window_width)) $((600 - window_height)) "on the shrunk screen"
     expect_box_on 0 0 800 600 "on the shrunk screen"

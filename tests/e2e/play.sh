@@ -40,11 +40,14 @@ cell_shows "$column" 0 "$lime" "$teal" ||
   fail "lost away from the top border: nothing of the worm at $column, 0"
 expect_centred "$box" "the lose box"
 "$SCREEN_PROBE" grab "$client_x" "$client_y" "$client_width" "$client_height" "$work/before.png"
-# A tick that does not come shows nothing to await: half a second is five
-# steps of level 4.
-sleep 0.5
-"$SCREEN_PROBE" grab "$client_x" "$client_y" "$client_width" "$client_height" "$work/after.png"
-cmp -s "$work/before.png" "$work/after.png" || fail "the board changed while the lose box was open"
+# board_unchanged: the board shows what it showed when the box came up.
+board_unchanged() {
+  "$SCREEN_PROBE" grab "$client_x" "$client_y" "$client_width" "$client_height" "$work/now.png" &&
+    cmp -s "$work/before.png" "$work/now.png"
+}
+# A tick that does not come shows nothing to await: a second is ten steps of
+# level 4.
+holds 1 board_unchanged || fail "the board changed while the lose box was open"
 
 xdotool windowfocus --sync "$box" key Return
 await_game_end

@@ -13,7 +13,7 @@ needs GAME SCREEN_PROBE
 
 read -r -a game_env <<<"${E2E_GAME_ENV:-}"
 readonly scale=${E2E_EXPECT_SCALE:?}
-readonly width=$((client_width * scale)) height=$((client_height * scale))
+readonly field_width=$((client_width * scale)) field_height=$((client_height * scale))
 readonly lime=00ff00 teal=008080 aqua=00ffff
 
 start_x
@@ -25,26 +25,20 @@ start_openbox
 launch_game env "${game_env[@]}" "$GAME"
 await_window window 20 "$game_title"
 
-frame_known() {
-  [[ $(xprop -id "$window" -notype _NET_FRAME_EXTENTS) == *=* ]]
-}
-await 10 "the window's frame" frame_known
-read_frame "$window"
-((FRAME_X == 192 && FRAME_Y == 166)) || fail "the frame's corner is at $FRAME_X, $FRAME_Y"
-read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
-((FRAME_X + FRAME_WIDTH <= screen_width && FRAME_Y + FRAME_HEIGHT <= screen_height)) ||
-  fail "the window, ${FRAME_WIDTH}x$FRAME_HEIGHT at 192, 166, runs off the ${screen_width}x$screen_height screen"
-((WIDTH == width)) || fail "the window is $WIDTH wide, not $width"
-client_x=$X
-client_y=$((Y + HEIGHT - height))
-for corner in "$client_x $client_y" "$((client_x + width - 1)) $((client_y + height - 1))"; do
-  read -r x y <<<"$corner"
-  [[ $("$SCREEN_PROBE" find "$x" "$y" 1 1 '#008000') != none ]] || fail "no field at $x, $y"
-done
+await 10 "the window's frame" framed "$window"
+read -r frame_x frame_y frame_width frame_height < <(window_frame "$window")
+((frame_x == 192 && frame_y == 166)) || fail "the frame's corner is at $frame_x, $frame_y"
+read -r screen_width screen_height < <(screen_size)
+((frame_x + frame_width <= screen_width && frame_y + frame_height <= screen_height)) ||
+  fail "the window, ${frame_width}x$frame_height at 192, 166, runs off the ${screen_width}x$screen_height screen"
+read -r client_x y window_width window_height < <(window_geometry "$window")
+((window_width == field_width)) || fail "the window is $window_width wide, not $field_width"
+client_y=$((y + window_height - field_height))
+expect_field "$field_width" "$field_height"
 
 # The pieces seen whole in the client area, at one look at the screen.
 look() {
-  "$SCREEN_PROBE" pieces "$client_x" "$client_y" "$width" "$height" >"$work/pieces"
+  "$SCREEN_PROBE" pieces "$client_x" "$client_y" "$field_width" "$field_height" >"$work/pieces"
 }
 
 # look_sees COLOUR...: a new look shows pieces of every colour named.
@@ -160,17 +154,10 @@ expect_even_pieces "$lime" "$teal"
 # enough from it for the keys to be through first.
 choose_level 5
 await_window box 30 "$box_title"
-box_framed() {
-  [[ $(xprop -id "$box" -notype _NET_FRAME_EXTENTS) == *=* ]]
-}
-await 10 "the lose box's frame" box_framed
+await 10 "the lose box's frame" framed "$box"
 # Its centre within a pixel of the screen's: Qt places the box in the
 # design's pixels, every second or third of the screen's at a scale.
-read_frame "$box"
-dx=$((2 * FRAME_X + FRAME_WIDTH - screen_width))
-dy=$((2 * FRAME_Y + FRAME_HEIGHT - screen_height))
-((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)) ||
-  fail "the lose box is off the screen's centre: frame ${FRAME_WIDTH}x$FRAME_HEIGHT at $FRAME_X,$FRAME_Y"
+expect_centred "$box" "the lose box" 2
 xdotool windowfocus --sync "$box" key Return
 await_game_end
 echo "PASS: scales"

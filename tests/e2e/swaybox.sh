@@ -6,15 +6,16 @@
 # Full-screen, where sway keeps the keyboard on the full-screen window, the
 # box has it from the start as well.
 source "$(dirname "$0")/../support/gamesteps.sh"
-source "$(dirname "$0")/../support/sway.sh"
 needs GAME SCREEN_PROBE
 
-# click_field_then_enter: a click on the field well away from the box gives
-# the keyboard back to the box, which stays in front; Enter dismisses it.
+# click_field_then_enter: a click on the field, away from the box, gives the
+# keyboard back to the box, which stays in front; Enter dismisses it.
 click_field_then_enter() {
-  xdotool mousemove --sync "$((client_x + 40))" "$((client_y + 40))" click 1
+  local x=$((client_x + 40)) y=$((client_y + 40))
+  ! covers "$box_title" "$x" "$y" || x=$((client_x + client_width - 40))
+  xdotool mousemove --sync "$x" "$y" click 1
   await 10 "the box to have the keyboard after a click on the game window" sway_focused "$box_title"
-  await 10 "the box in front after a click on the game window" box_over_field
+  await 10 "the box in front after a click on the game window" box_in_front
   xdotool key Return
   await_game_end
 }
@@ -23,11 +24,11 @@ start_x
 start_sway
 
 echo "in a window"
-lose_on_sway
+lose_on_compositor
 click_field_then_enter
 
 echo "full-screen"
-lose_on_sway full-screen
+lose_on_compositor full-screen
 await 10 "the box over the full-screen game to have the keyboard" sway_focused "$box_title"
 click_field_then_enter
 

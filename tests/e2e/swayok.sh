@@ -5,14 +5,13 @@
 # crashed Qt's Wayland client now and then, so one round proves little: a
 # fault that struck one round in six would pass 20 rounds less than once in 30.
 source "$(dirname "$0")/../support/gamesteps.sh"
-source "$(dirname "$0")/../support/sway.sh"
 needs GAME SCREEN_PROBE
 
 start_x
 start_sway
 for ((round = 1; round <= ${E2E_ROUNDS:-20}; round++)); do
   echo "round $round"
-  lose_on_sway full-screen
+  lose_on_compositor full-screen
   click_box_ok
   await_game_end
 done

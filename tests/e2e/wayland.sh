@@ -10,7 +10,7 @@ needs GAME SCREEN_PROBE
 
 # The game's window is drawn by weston, not opened on the X server.
 expect_on_wayland() {
-  await_field_on_weston "the green field"
+  await_field "the green field"
   if xdotool search --name "^$game_title\$" >/dev/null 2>&1; then
     fail "the game opened its window on the X server $1"
   fi
@@ -21,7 +21,7 @@ start_weston
 
 # No DISPLAY: the game picks Wayland itself.
 echo "Wayland alone"
-launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
+launch_on_compositor "$GAME"
 expect_on_wayland "with none named for it"
 
 start_worm
@@ -30,14 +30,14 @@ exit_by_keys
 
 # Both there, and no platform chosen for it: the X server.
 echo "both servers there"
-launch_game env -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
+launch_game env -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$wayland_display" "$GAME"
 find_game_window 20
 ((window_x == 192 && window_y == 166)) || fail "the window is at $window_x, $window_y on the X server"
 exit_by_keys
 
 # Both there, and the player asked for Wayland: Wayland.
 echo "both servers there, Wayland asked for"
-launch_game env QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" "$GAME"
+launch_game env QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$wayland_display" "$GAME"
 expect_on_wayland "though Wayland was asked for"
 exit_by_keys
 

@@ -11,7 +11,7 @@ needs GAME SCREEN_PROBE
 # The field where it was before: a maximised window would be at weston's
 # corner, and a game that weston ended shows none.
 field_in_place() {
-  [[ $(field_on_weston) == "$client_x $client_y" ]]
+  [[ $(field_on_compositor) == "$client_x $client_y" ]]
 }
 
 # stepped_on_or_moved FROM: the head is two steps left of FROM, or the field
@@ -20,9 +20,12 @@ stepped_on_or_moved() {
   ! field_in_place || head_where "left <= $1 - 20"
 }
 
-start_worm_on_weston
+start_x
+start_weston
+start_game_on_compositor
+start_worm
 head_where 1 || fail "no head seen after Start"
-xdotool mousemove --sync "$(title_bar_button_x 2)" "$(title_bar_y)" click 1
+xdotool mousemove --sync "$(title_bar_button_x "$game_title" 2)" "$(title_bar_y "$game_title")" click 1
 # weston answers at once, and a maximised window or a game that weston ends
 # shows at the next frame: two steps of the worm are two frames since.
 await 10 "two steps after the maximise" stepped_on_or_moved "$left"

@@ -152,18 +152,18 @@ exit_by_keys
 # recommends, and what that brings: weston in a window of the X server, as
 # it comes.
 weston --backend=x11-backend.so --use-pixman --no-config --socket=petlyashka-package \
-  --width="$weston_width" --height="$weston_height" </dev/null >"$work/weston.log" 2>&1 &
+  --width="$compositor_width" --height="$compositor_height" </dev/null >"$work/weston.log" 2>&1 &
 started $!
 # The game on X has ended: waiting for weston is not waiting for it.
 game_pid=''
 await 20 "weston" test -S "$XDG_RUNTIME_DIR/petlyashka-package"
 launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=petlyashka-package "$GAME"
-await_field_on_weston "the green field on Wayland"
+await_field "the green field on Wayland"
 expect_needs_met "$game_pid" "$root" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb -f "$deb" Recommends)" \
   "the packaged game on Wayland"
 # weston gives the window the keyboard once the pointer has come in from
 # outside and clicked it.
-pointer_into_weston
+pointer_into_compositor
 xdotool mousemove --sync "$((client_x + 100))" "$((client_y + 100))" click 1
 exit_by_keys
 echo "PASS: package"

@@ -1,22 +1,30 @@
 # shellcheck shell=bash
-# The game as the scenarios drive it, on the X-session harness (xsession.sh,
-# sourced here): where its window, field and menu lie, the geometry of Qt's
-# own title bar on weston, and the moves a player makes (Start, a level, the
-# exit through the menu), each awaiting what the screen shows of it.
+# The game as the scenarios drive it, on the X-session harness (xsession.sh)
+# and on the Wayland compositors (wayland.sh), both sourced here: where its
+# window, field, menu and box lie, the geometry of Qt's own title bar on
+# weston, and the moves a player makes (Start, a level, a game lost at once,
+# the exit through the menu), each awaiting what the screen shows of it. The
+# same steps serve the bare X server, weston and sway.
 # shellcheck source-path=SCRIPTDIR source=xsession.sh
 source "${BASH_SOURCE[0]%/*}/xsession.sh"
+# shellcheck source-path=SCRIPTDIR source=wayland.sh
+source "${BASH_SOURCE[0]%/*}/wayland.sh"
 
 # The game window's caption, and the message boxes': the application's title,
 # which is the file name the game was started from.
 readonly game_title='Петляшка' box_title='petlyashka'
+# The Wayland client's name for the game, which sway shows as each of its
+# windows' app_id.
+readonly game_app_id=io.github.petlyashka.Petlyashka
 readonly client_width=632 client_height=426
+readonly field_colour='#008000'
 # Qt's Fusion style: an open drop-down's background, and its highlighted
 # entry; neither is a colour of the field or its pieces.
 readonly drop_down_colour='#ffffff' highlight_colour='#308cc6'
 # The background of a message box, as Qt's Fusion style paints it.
 readonly box_colour='#efefef'
-# Where the game was found, x11 or weston: how its menu bar takes the keyboard
-# and where "Старт" is clicked.
+# Where the game was found, x11 or wayland: how its menu bar takes the
+# keyboard and where "Старт" is clicked.
 game_on=x11
 
 # start_game: starts the game and finds its window and client area on screen.
@@ -29,56 +37,103 @@ start_game() {
 # finds it and its client area on screen: window, window_x, window_y,
 # client_x, client_y, menu_bar_height.
 find_game_window() {
+  local width height
   window=''
   await_window window "$1" "$game_title"
-  read_geometry "$window"
-  ((WIDTH == client_width)) || fail "window is $WIDTH wide"
+  read -r window_x window_y width height < <(window_geometry "$window") || fail "no window $window"
+  ((width == client_width)) || fail "window is $width wide"
   game_on=x11
-  window_x=$X
-  window_y=$Y
   # The client area fills the window below the menu bar.
-  client_x=$X
-  client_y=$((Y + HEIGHT - client_height))
-  menu_bar_height=$((client_y - Y))
+  client_x=$window_x
+  client_y=$((window_y + height - client_height))
+  menu_bar_height=$((client_y - window_y))
 }
 
-# await_field_on_weston WHAT: waits for the game's green field in weston's
-# window and leaves its top left corner in client_x and client_y. weston
-# places the window where it likes: the field is the first green block of its
-# size (the icon in Qt's title bar has green in it too).
-await_field_on_weston() {
+# start_game_on_compositor [full-screen]: the game with no X server to go
+# to, on the compositor started, full-screen when asked (on sway), and its
+# field found there.
+start_game_on_compositor() {
+  launch_on_compositor "$GAME"
+  if [[ ${1:-} == full-screen ]]; then
+    await 20 "the game window on sway" sway_node "$game_title"
+    swaymsg "[app_id=\"$game_app_id\" title=\"^$game_title\$\"] fullscreen enable" >/dev/null
+    await 20 "the game window full-screen" sway_full_screen "$game_title"
+  fi
+  await_field "the green field"
+}
+
+# await_field WHAT: waits for the game's green field in the compositor's
+# window, wherever the compositor placed it, and leaves its top left corner
+# in client_x and client_y: the first green block of its size (the icon in
+# Qt's title bar has green in it too).
+await_field() {
   local found
-  await 20 "$1" field_on_weston
-  found=$(field_on_weston) || fail "$1 went away"
+  await 20 "$1" field_on_compositor
+  found=$(field_on_compositor) || fail "$1 went away"
   read -r client_x client_y <<<"$found"
-  game_on=weston
+  game_on=wayland
 }
 
-# field_on_weston: prints where the field's top left corner is on weston.
-field_on_weston() {
-  screen_finds 0 0 "$weston_width" "$weston_height" '#008000' "$client_width" "$client_height"
+# expect_field WIDTH HEIGHT: the field's green fills the rectangle of that
+# size from client_x, client_y to its corners, and reaches no further.
+expect_field() {
+  local right=$((client_x + $1 - 1)) bottom=$((client_y + $2 - 1)) corner x y
+  for corner in "$client_x $client_y" "$right $bottom"; do
+    read -r x y <<<"$corner"
+    screen_finds "$x" "$y" 1 1 "$field_colour" >/dev/null || fail "no field at $x, $y"
+  done
+  for corner in "$client_x $((client_y - 1))" "$((right + 1)) $client_y" "$client_x $((bottom + 1))"; do
+    read -r x y <<<"$corner"
+    ! screen_finds "$x" "$y" 1 1 "$field_colour" >/dev/null || fail "the field reaches $x, $y"
+  done
 }
 
-# start_worm_on_weston: weston with no X server for the game, the game on it
-# and its field found, and a worm started from "Старт".
-start_worm_on_weston() {
-  start_x
-  start_weston
-  launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$GAME"
-  await_field_on_weston "the green field"
-  start_worm "after Start"
+# field_on_compositor: prints where the field's top left corner is.
+field_on_compositor() {
+  screen_finds 0 0 "$compositor_width" "$compositor_height" "$field_colour" "$client_width" "$client_height"
 }
 
-# Qt's own title bar on weston (its bradient decoration), from the field
-# found by await_field_on_weston: title_bar_y is a line through it, 30 px above the menu
-# bar; title_bar_button_x N the middle of its Nth button from the right (1
-# close, 2 maximise, 3 minimise), 18 px wide and 5 apart, the last 8 px from
-# the frame's right edge, which is 3 px right of the field.
+# Qt's own frame on weston (its bradient decoration): 3 px round the window's
+# inside, and a title bar of 30 px above it; its buttons, 18 px wide and 5
+# apart, are centred in the title bar's height, the last 8 px from the
+# frame's right edge.
+readonly qt_frame=3 qt_title_bar=30 qt_button_step=$((18 + 5)) qt_buttons_end=$((8 + 18 / 2))
+
+# window_inside CAPTION: "x y width height" of the window's inside, the
+# client's own frame left out, where the compositor shows it.
+window_inside() {
+  local x y width height
+  case $compositor in
+    weston)
+      read -r x y width height < <(compositor_frame "$1") || return 1
+      echo "$((x + qt_frame)) $((y + qt_title_bar)) $((width - 2 * qt_frame)) $((height - qt_title_bar - qt_frame))"
+      ;;
+    sway) sway_inside "$1" ;;
+  esac
+}
+
+# title_bar_y CAPTION: a line through the middle of the window's title bar,
+# where its buttons are.
 title_bar_y() {
-  echo "$((client_y - 40))"
+  local y
+  read -r _ y _ < <(compositor_frame "$1") || fail "weston shows no window \"$1\""
+  echo "$((y + qt_title_bar / 2))"
 }
+
+# title_bar_button_x CAPTION N: the middle of the Nth button from the right
+# of the window's title bar (1 close, 2 maximise, 3 minimise).
 title_bar_button_x() {
-  echo "$((client_x + client_width + 3 - 8 - 9 - ($1 - 1) * 23))"
+  local x width
+  read -r x _ width _ < <(compositor_frame "$1") || fail "weston shows no window \"$1\""
+  echo "$((x + width - qt_buttons_end - ($2 - 1) * qt_button_step))"
+}
+
+# covers CAPTION X Y: the window so captioned, frame and all, lies over that
+# point of the screen.
+covers() {
+  local x y width height
+  read -r x y width height < <(compositor_frame "$1") || return 1
+  (($2 >= x && $2 < x + width && $3 >= y && $3 < y + height))
 }
 
 # expect_fixed_frame WINDOW WHAT: the window asks for a title bar and a
@@ -145,11 +200,11 @@ cell_shows() {
 }
 
 # click_start: a click on "Старт", the menu bar's first item, at its left
-# end; on weston right above the field's left end, the pointer coming in from
-# outside weston's window first.
+# end; on Wayland right above the field's left end, the pointer coming in
+# from outside the compositor's window first.
 click_start() {
-  if [[ $game_on == weston ]]; then
-    pointer_into_weston
+  if [[ $game_on == wayland ]]; then
+    pointer_into_compositor
     xdotool mousemove --sync "$((client_x + 14))" "$((client_y - 10))" click 1
   else
     xdotool mousemove --sync "$((window_x + 14))" "$((window_y + menu_bar_height / 2))" click 1
@@ -164,11 +219,11 @@ start_worm() {
 
 # Workaround(lone-alt, Qt 6.4.2): Qt's Wayland client loses a lone Alt tap now and then.
 # menu_keys KEY...: the menu bar given the keyboard, "Старт" highlighted (a
-# lone Alt tap on X; F10 on weston, which loses a lone Alt now and then), then
-# the keys. The game takes them in the order the server queued them, and Qt
-# hands each key to an open drop-down, also those sent before its window came
-# up: there is nothing to wait for between them. What they do, the caller
-# awaits.
+# lone Alt tap on X; F10 on Wayland, where a lone Alt tap now and then does
+# not reach the menu bar), then the keys. The game takes them in the order the server
+# queued them, and Qt hands each key to an open drop-down, also those sent
+# before its window came up: there is nothing to wait for between them. What
+# they do, the caller awaits.
 menu_keys() {
   local opener=alt
   [[ $game_on == x11 ]] || opener=F10
@@ -178,11 +233,20 @@ menu_keys() {
 # choose_level N: level N chosen by keys from "Уровень сложности", the fourth
 # item of the menu bar: its drop-down seen open with "1" highlighted, the
 # highlight seen to move down at each further Down, and the drop-down seen
-# closed once Return has chosen the entry.
+# closed once Return has chosen the entry. The Down that opens the drop-down
+# is held until it is seen, as a player holds a key until the screen answers,
+# and no key repeats here (xsession.sh and wayland.sh turn it off), however
+# long it is held.
+# Workaround(weston-popup-grab, Qt 6.4.2): weston closes a drop-down at once
+# when its grab comes after the key that opened it is released, and Qt asks
+# for the grab only once the game has handled the press, after a loaded
+# client has read a short tap's release too.
 choose_level() {
   local row from
-  menu_keys Right Right Right Down
+  menu_keys Right Right Right
+  xdotool keydown Down
   await 10 "the drop-down of \"Уровень сложности\"" drop_down_highlight
+  xdotool keyup Down
   for ((row = 2; row <= $1; row++)); do
     from=$(drop_down_highlight) || fail "the drop-down of \"Уровень сложности\" closed"
     xdotool key Down
@@ -192,10 +256,48 @@ choose_level() {
   await 10 "the drop-down to close after level $1" drop_down_closed
 }
 
-# box_over_field: a stretch of message box is seen inside the field: the box
-# is there, above the game window.
-box_over_field() {
-  screen_finds "$client_x" "$client_y" "$client_width" "$client_height" "$box_colour" 100 20 >/dev/null
+# lose_at_once: Up, then level 5, the fastest: the worm, just started, runs
+# into the top border at once and the lose box comes up.
+lose_at_once() {
+  xdotool key Up
+  choose_level 5
+}
+
+# lose_on_compositor [full-screen]: the game on the compositor, a worm
+# started there and lost at once, and the lose box seen.
+lose_on_compositor() {
+  start_game_on_compositor "$@"
+  start_worm
+  lose_at_once
+  await_box
+}
+
+# await_box: the lose box seen, wherever the compositor placed it.
+await_box() {
+  await 30 "the lose box" box_shown
+}
+
+# box_shown: the lose box is on the screen where the compositor says it is,
+# nothing over it: the compositor knows of a window before it draws it, and
+# a click meanwhile is lost.
+box_shown() {
+  local x y width height
+  read -r x y width height < <(window_inside "$box_title") || return 1
+  screen_finds "$x" "$y" "$width" "$height" "$box_colour" "$width" "$height" >/dev/null
+}
+
+# box_in_front: the lose box is seen, and the compositor stacks it above the
+# game window.
+box_in_front() {
+  box_shown && compositor_stacks_above "$box_title" "$game_title"
+}
+
+# click_box_ok: a click on the lose box's "OK", in the bottom right corner of
+# its inside.
+click_box_ok() {
+  local x y width height
+  read -r x y width height < <(window_inside "$box_title") || fail "no lose box to click"
+  xdotool mousemove --sync "$((x + width - 53))" "$((y + height - 26))" click 1
 }
 
 # drop_down_highlight: prints where the highlighted entry of an open
@@ -212,8 +314,7 @@ highlight_below() {
 
 # drop_down_closed: nothing of a drop-down is seen over the field.
 drop_down_closed() {
-  [[ $("$SCREEN_PROBE" find "$client_x" "$client_y" "$client_width" "$client_height" \
-    "$drop_down_colour" 40 8) == none ]]
+  ! screen_finds "$client_x" "$client_y" "$client_width" "$client_height" "$drop_down_colour" 40 8 >/dev/null
 }
 
 # await_game_end: the game ends with code 0 and leaves none of its windows on

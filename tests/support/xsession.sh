@@ -1,11 +1,12 @@
 # shellcheck shell=bash
 # The X-session harness of every test that runs the real game on an X server
 # (end-to-end, accessibility, package, screenshot, memcheck): a private X
-# server, with a window manager or weston when asked for, the program under
-# test on it, its windows and their properties, a look at the pixels, and
-# patient waiting that gives up at once when the program has died. It knows
-# nothing of the game: its window, field and menu are in gamesteps.sh, which
-# sources this file.
+# server, with a window manager when asked for, the program under test on it
+# with fonts of the test's own, its windows and their properties, a look at
+# the pixels, and patient waiting that gives up at once when the program has
+# died. It knows nothing of the game: its window, field and menu are in
+# gamesteps.sh, which sources this file, and the Wayland compositors in
+# wayland.sh.
 #
 # The programs a scenario drives come by name, from ctest's environment or
 # from the caller, and each scenario says which it needs (needs GAME ...):
@@ -20,6 +21,7 @@
 # that always wants openbox, start_wm for one that wants a window manager
 # (openbox unless E2E_WM names another).
 # E2E_SCREEN=WIDTHxHEIGHT makes the server's screen that large.
+# E2E_FONTS=machine keeps the machine's own fonts (below).
 #
 # Every server and the game are cleaned up when the scenario exits, however it
 # exits; a failure shows the game's exit code and every log, also when it is
@@ -36,6 +38,26 @@ unset WAYLAND_DISPLAY SESSION_MANAGER
 # No session bus: Qt's accessibility and theme look-ups fail at once instead
 # of waiting on one, as on a CI machine.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
+
+# The sizes of the menu bar and of a box, and so where a compositor places a
+# box, follow the fonts. Unless E2E_FONTS=machine keeps the machine's own, for
+# the run that is to catch a layout that breaks with a desktop's fonts, the
+# program sees DejaVu alone, the font the package brings, with DejaVu Sans as
+# the sans-serif, whatever else the machine has and prefers.
+if [[ ${E2E_FONTS:-} != machine ]]; then
+  cat >"$work/fonts.conf" <<FONTS
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>$work/fontconfig</cachedir>
+  <alias binding="same"><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias binding="same"><family>serif</family><prefer><family>DejaVu Serif</family></prefer></alias>
+  <alias binding="same"><family>monospace</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
+</fontconfig>
+FONTS
+  export FONTCONFIG_FILE=$work/fonts.conf
+fi
 
 # Every server started here, in start order; cleanup stops them in reverse,
 # after the game.
@@ -149,9 +171,9 @@ await() {
 # no event marks that it will not: every caller says why it holds, and for
 # how long.
 holds() {
-  local deadline=$((SECONDS + $1))
+  local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
   shift
-  while ((SECONDS < deadline)); do
+  while ((${EPOCHREALTIME/./} < deadline)); do
     "$@" || return 1
     sleep 0.1
   done
@@ -167,21 +189,36 @@ attempt() {
   fi
 }
 
-start_x() {
+# start_xvfb VAR NAME [OPTION...]: a private X server with those options,
+# its log NAME.log; its display in VAR once it has one.
+start_xvfb() {
+  local variable=$1 name=$2
+  shift 2
   # -displayfd lets the server take a free display itself: no race with
   # other servers on this machine. -noreset: a server resets when its last
   # client leaves, and the readiness probe below is one that leaves, so a
   # game connecting then lands in the reset and dies (SIGPIPE in xcb_connect,
   # or no display at all). Its output goes to its log, never to the test's
   # own pipe, which would keep the test runner waiting on it.
-  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset \
-    3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset "$@" \
+    3>"$work/$name.display" </dev/null >"$work/$name.log" 2>&1 &
   started $!
-  await 20 "the X server" test -s "$work/display"
-  DISPLAY=:$(<"$work/display")
+  await 20 "the X server" test -s "$work/$name.display"
+  printf -v "$variable" ':%s' "$(<"$work/$name.display")"
+}
+
+# await_x_clients DISPLAY [VAR=value...]: the server takes clients, such as
+# one with that environment; its display number comes before.
+await_x_clients() {
+  await 20 "the X server to take clients" env DISPLAY="$1" "${@:2}" xprop -root _XSERVER_READY_PROBE
+}
+
+start_x() {
+  start_xvfb DISPLAY xvfb
   export DISPLAY
-  # The display number comes before the server takes clients.
-  await 20 "the X server to take clients" xprop -root _XSERVER_READY_PROBE
+  await_x_clients "$DISPLAY"
+  # A key held until the screen answers is one key, however long that takes.
+  xset r off
   [[ -z ${E2E_WM:-} ]] || start_wm
 }
 
@@ -229,38 +266,6 @@ wm_running() {
   [[ $check == *"window id #"* ]]
 }
 
-# A Wayland compositor in a window of the X server, at the screen's top left:
-# the size that weston is started with, smaller than the screen, so that the
-# pointer can come into its window from outside.
-readonly weston_width=1000 weston_height=740
-
-# weston in a window of the X server, its Wayland display $socket, so that
-# xdotool can drive it and the probe can look at it.
-start_weston() {
-  socket=petlyashka-e2e
-  # A bare desktop: no panel with launchers to hit by mistake, no on-screen
-  # keyboard, no screen lock.
-  cat >"$work/weston.ini" <<'INI'
-[core]
-idle-time=0
-[shell]
-panel-position=none
-locking=false
-[input-method]
-path=/bin/true
-INI
-  weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --socket="$socket" \
-    --width="$weston_width" --height="$weston_height" </dev/null >"$work/weston.log" 2>&1 &
-  started $!
-  await 20 "weston" test -S "$XDG_RUNTIME_DIR/$socket"
-}
-
-# pointer_into_weston: the pointer comes into weston's window from outside
-# it, below and right of it: weston follows the pointer only from then on.
-pointer_into_weston() {
-  xdotool mousemove --sync "$((weston_width + 10))" "$((weston_height + 10))"
-}
-
 # launch_game COMMAND...: runs the game, its output to its log, and keeps its
 # exit code for game_ended and await_game_end.
 launch_game() {
@@ -291,7 +296,7 @@ window_titled() {
 }
 
 # await_window VAR SECONDS TITLE: waits for a window captioned TITLE and
-# leaves its id in VAR.
+# leaves its id in VAR (a waiting that can fail is no command substitution).
 await_window() {
   local found
   await "$2" "the window \"$3\"" window_titled "$3"
@@ -299,31 +304,29 @@ await_window() {
   printf -v "$1" '%s' "$found"
 }
 
-# read_geometry WINDOW: X, Y, WIDTH and HEIGHT of the window's inside, on the
+# window_geometry WINDOW: "x y width height" of the window's inside on the
 # screen. xdotool's own answer is off under a window manager that puts a
 # frame round the window.
-read_geometry() {
-  local info
-  info=$(xwininfo -id "$1") || fail "no window $1"
-  X=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
-  Y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
-  WIDTH=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
-  HEIGHT=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
+window_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { if (h == "") exit 1; print x, y, w, h }'
 }
 
-# read_frame WINDOW: FRAME_X, FRAME_Y, FRAME_WIDTH and FRAME_HEIGHT of the
-# window with the frame the window manager put round it (none without one).
-read_frame() {
-  local left=0 right=0 top=0 bottom=0 extents
-  read_geometry "$1"
+# window_frame WINDOW: "x y width height" of the window with the frame the
+# window manager put round it (none without one).
+window_frame() {
+  local x y width height left=0 right=0 top=0 bottom=0 extents
+  read -r x y width height < <(window_geometry "$1") || return 1
   extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS)
   if [[ $extents == *=* ]]; then
     IFS=', ' read -r left right top bottom <<<"${extents#*= }"
   fi
-  FRAME_X=$((X - left))
-  FRAME_Y=$((Y - top))
-  FRAME_WIDTH=$((WIDTH + left + right))
-  FRAME_HEIGHT=$((HEIGHT + top + bottom))
+  echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
+# framed WINDOW: the window manager has told the window's frame.
+framed() {
+  [[ $(xprop -id "$1" -notype _NET_FRAME_EXTENTS) == *=* ]]
 }
 
 # window_property WINDOW NAME: the property as xprop shows it, without its
@@ -341,15 +344,25 @@ screen_finds() {
   found=$("$SCREEN_PROBE" find "$@") && [[ $found != none ]] && echo "$found"
 }
 
-# expect_centred WINDOW WHAT: the window's frame lies in the middle of the
-# screen, to the pixel that an odd size leaves over.
-expect_centred() {
-  local screen_width screen_height dx dy
-  read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
-  read_frame "$1"
-  dx=$((2 * FRAME_X + FRAME_WIDTH - screen_width))
-  dy=$((2 * FRAME_Y + FRAME_HEIGHT - screen_height))
-  ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1)) ||
-    fail "$2 is off the screen's centre: frame ${FRAME_WIDTH}x$FRAME_HEIGHT at $FRAME_X,$FRAME_Y"
+# screen_size: "width height" of the X screen.
+screen_size() {
+  xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }'
 }
 
+# centred WINDOW [SLACK]: the window's frame lies in the middle of the screen,
+# to the SLACK pixels (1 unless given) that an odd size, or a scale's
+# rounding, leaves over.
+centred() {
+  local slack=${2:-1} screen_width screen_height x y width height dx dy
+  read -r screen_width screen_height < <(screen_size)
+  read -r x y width height < <(window_frame "$1") || return 1
+  dx=$((2 * x + width - screen_width))
+  dy=$((2 * y + height - screen_height))
+  ((dx >= -slack && dx <= slack && dy >= -slack && dy <= slack))
+}
+
+# expect_centred WINDOW WHAT [SLACK]: centred, or the failure says where it is.
+expect_centred() {
+  centred "$1" "${3:-1}" ||
+    fail "$2 is off the screen's centre: frame $(window_frame "$1" | awk '{ print $3 "x" $4, "at", $1 "," $2 }')"
+}
