@@ -4,7 +4,7 @@ PRESET ?= $(if $(CI),ci,dev)
 # unless the caller set a number of its own.
 export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell scripts/jobs)
 
-.PHONY: deps build run test quick asan bench deb valgrind lint
+.PHONY: deps build run test quick asan bench deb valgrind lint debian13
 
 deps:
 	scripts/install-deps test
@@ -66,3 +66,10 @@ lint: deps
 	cmake --preset ci
 	cmake --build --preset ci
 	scripts/lint build/ci
+
+# make test and make deb with its tests again, in a fresh Debian 13 root
+# that mmdebstrap makes from Debian's archive, with a desktop's fonts; as
+# root, with the archive reachable. Its packages stay cached in
+# /var/cache/petlyashka-debian13, and the root too, for scripts/debian13 run.
+debian13:
+	scripts/debian13
