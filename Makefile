@@ -1,8 +1,11 @@
-# Thin wrapper: every target first makes sure the Debian packages are there.
+# Thin wrapper: every target first makes sure the Debian packages it needs are
+# there (scripts/install-deps asks dpkg, and calls apt only for what is missing).
 PRESET ?= $(if $(CI),ci,dev)
-# Every build runs as many compilers as the machine's cores and memory carry,
-# unless the caller set a number of its own.
-export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell scripts/jobs)
+# Every build runs as many compilers, and ctest as many tests, as the
+# machine's cores and memory carry, unless the caller set a number of its own.
+JOBS := $(shell scripts/jobs)
+export CMAKE_BUILD_PARALLEL_LEVEL ?= $(JOBS)
+export CTEST_PARALLEL_LEVEL ?= $(JOBS)
 
 .PHONY: deps build run test quick asan bench deb valgrind lint debian13
 
@@ -25,7 +28,7 @@ test: build
 
 # The loop after each edit: the build, then the tests that need no display
 # but Qt's offscreen one and take seconds each. make build sets the tree up.
-quick:
+quick: deps
 	cmake --build --preset $(PRESET)
 	ctest --preset $(PRESET) -L 'unit|offscreen' -LE slow
 
@@ -61,11 +64,10 @@ valgrind: build
 	tools/valgrind/run build/$(PRESET)
 
 # clang-format and clang-tidy over the project's own sources; tidy reads the
-# ci tree's compile commands.
-lint: deps
-	cmake --preset ci
-	cmake --build --preset ci
-	scripts/lint build/ci
+# compile commands of the tree make test builds, and keeps what it found clean
+# for a source, its headers and flags unchanged (scripts/lint).
+lint: build
+	scripts/lint build/$(PRESET)
 
 # make test and make deb with its tests again, in a fresh Debian 13 root
 # that mmdebstrap makes from Debian's archive, with a desktop's fonts; as

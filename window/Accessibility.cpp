@@ -13,6 +13,7 @@ namespace petlyashka {
 
 namespace {
 
+// Workaround(menu-item-description, Qt 6.4.2; 6.8.2 too): Qt's menu items tell no description.
 // Qt's menu items tell a screen reader no description, so an item that has one
 // carries it in this property and gets an accessible interface of its own.
 constexpr const char* kDescription = "petlyashkaAccessibleDescription";

@@ -10,8 +10,9 @@
 
 namespace petlyashka {
 
-// The name the desktop entry, the AppStream data and the icons carry.
-inline constexpr QLatin1String kDesktopId("io.github.petlyashka.Petlyashka");
+// The name the desktop entry, the AppStream data and the icons carry, which
+// the build sets once for all of them.
+inline constexpr QLatin1String kDesktopId(PETLYASHKA_DESKTOP_ID);
 
 // The sizes the icon is drawn at and installed in.
 inline constexpr std::array kIconSizes{16, 24, 32, 48, 64, 128, 256};

@@ -18,7 +18,7 @@
 #include "MenuBar.h"
 #include "MessageBox.h"
 #include "NewGame.h"
-#include "ScreenPixels.h"
+#include "OnAMonitor.h"
 #include "Steering.h"
 #include "Tick.h"
 #include "Timer.h"
@@ -91,7 +91,7 @@ TForm1::TForm1()
   // after that Qt places anew by its inside, the frame's corner a border and
   // a title bar above and left of 192, 166.
   adjustSize();
-  PlaceFrame(*this, kOuterTopLeft);
+  KeepOnAMonitor(*this, kOuterTopLeft);
 
   // The window itself holds the keyboard focus, so that every key reaches
   // FormKeyDown and the menu bar has somewhere to hand the focus back to.
@@ -174,6 +174,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+// Workaround(synthetic-alt, Qt 6.4.2; 6.8.2 too): QMenuBar has no call that hands it the keyboard.
 // F10 does what a lone tap of Alt does: the menu bar takes the keyboard, with
 // its first item highlighted. QMenuBar offers no call for that; it watches the
 // window for the tap, so the tap is played to the window.

@@ -1,7 +1,8 @@
 // A close request from outside while a message box is open, handed to Qt as
-// every platform plugin hands it (the window manager's WM_DELETE_WINDOW on
-// X11, the compositor or Qt's own title bar on Wayland): it reaches the
-// blocked window, the box closes by itself and the loop ends with code 0.
+// its Wayland platform hands it (the compositor's, or one from the title bar
+// Qt draws there): it reaches the blocked window, the box closes by itself
+// and the loop ends with code 0. X11's, read off the X events, is the
+// e2e.boxclose scenarios' against a real window manager.
 
 #include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
@@ -10,7 +11,7 @@
 
 #include "Application.h"
 #include "BoxPoller.h"
-#include "CloseRequests.h"
+#include "CloseThroughBoxes.h"
 #include "MessageBox.h"
 #include "ShowActive.h"
 
@@ -33,7 +34,7 @@ class CloseRequestTest : public QObject {
   Q_OBJECT
 
  private slots:
-  static void initTestCase() { LetCloseRequestsThroughBoxes(); }
+  static void initTestCase() { LetQtCloseRequestsThroughBoxes(); }
 
   void closeRequestWhileABoxIsOpen() {
     Window window;

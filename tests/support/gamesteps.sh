@@ -162,6 +162,7 @@ start_worm() {
   await_head 10 "${1:-after Start}" 'top == 250'
 }
 
+# Workaround(lone-alt, Qt 6.4.2): Qt's Wayland client loses a lone Alt tap now and then.
 # menu_keys KEY...: the menu bar given the keyboard, "Старт" highlighted (a
 # lone Alt tap on X; F10 on weston, which loses a lone Alt now and then), then
 # the keys. The game takes them in the order the server queued them, and Qt

@@ -1,0 +1,55 @@
+#include "ScreenPixels.h"
+
+#include <qpa/qplatformscreen.h>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace petlyashka {
+
+namespace {
+
+// The monitor whose own pixels hold point; the window's own elsewhere.
+const QScreen& ScreenHolding(const QWidget& window, QPoint point) {
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen->handle()->geometry().contains(point)) {
+      return *screen;
+    }
+  }
+  return *window.screen();
+}
+
+}  // namespace
+
+QRect InScreenPixels(const QScreen& screen, const QRect& rect) {
+  const qreal ratio = screen.devicePixelRatio();
+  const QPointF origin = screen.geometry().topLeft();
+  return {((QPointF(rect.topLeft()) - origin) * ratio + origin).toPoint(),
+          (QSizeF(rect.size()) * ratio).toSize()};
+}
+
+QRect InScreenPixels(const QWidget& window, const QRect& rect) {
+  const QScreen* screen = QGuiApplication::screenAt(rect.topLeft());
+  return InScreenPixels(screen != nullptr ? *screen : *window.screen(), rect);
+}
+
+QPoint FromScreenPixels(const QWidget& window, QPoint point) {
+  const QScreen& screen = ScreenHolding(window, point);
+  const QPointF origin = screen.geometry().topLeft();
+  return ((QPointF(point) - origin) / screen.devicePixelRatio() + origin).toPoint();
+}
+
+// Workaround(screen-size-rounding, Qt 6.4.2): QScreen rounds a monitor's size in its own pixels.
+// From the platform's own screen, which has them in the screen's pixels:
+// Qt rounds a monitor's size in its pixels, and at scale 3 a monitor 2560
+// pixels wide is 853 of them, 2559 pixels.
+std::vector<Monitor> Monitors() {
+  std::vector<Monitor> monitors;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const QPlatformScreen* platform = screen->handle();
+    monitors.push_back({platform->geometry(), platform->availableGeometry()});
+  }
+  return monitors;
+}
+
+}  // namespace petlyashka

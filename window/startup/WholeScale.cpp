@@ -1,0 +1,155 @@
+#include "WholeScale.h"
+
+#include <unistd.h>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "FramePlace.h"
+#include "Placement.h"
+#include "ScreenPixels.h"
+#include "WindowFrame.h"
+
+namespace petlyashka {
+
+namespace {
+
+// No X screen is wider than 32767 pixels: at a larger factor not even one
+// pixel of the design could be shown, and Qt's sizes overflow.
+constexpr double kLargestScale = 32767;
+
+// What the start-up chose, for the fit once the window exists.
+struct Chosen {
+  bool rounding = false;
+  // Qt's xcb platform takes it out of the environment as it starts; a start
+  // anew still owes the launcher the end of its start-up notice.
+  QByteArray startupId;
+};
+
+Chosen& Choice() {
+  static Chosen chosen;
+  return chosen;
+}
+
+// Qt's RoundPreferFloor: down, unless three quarters of the way up; never
+// below 1.
+double RoundPreferFloor(double factor) {
+  const double whole = factor - std::floor(factor) < 0.75 ? std::floor(factor) : std::ceil(factor);
+  return std::max(1.0, whole);
+}
+
+// Zero and below, not a number, infinite or too large for a screen: Qt would
+// show no window at all, or one it cannot draw.
+bool IsAScale(const QByteArray& given) {
+  bool ok = false;
+  const double factor = given.toDouble(&ok);
+  return ok && std::isfinite(factor) && factor > 0 && factor <= kLargestScale;
+}
+
+// The game anew, with Qt's factor set so that the desktop's own times it
+// gives scale. The player's rounding policy is taken as named, so the new
+// start neither rounds it again nor fits once more.
+void StartAnewAt(int scale, double ratio) {
+  const QByteArray given = qgetenv("QT_SCALE_FACTOR");
+  const double factor = given.isEmpty() ? 1.0 : given.toDouble();
+  const double desktop = ratio / factor;
+  qputenv("QT_SCALE_FACTOR", QByteArray::number(scale / desktop, 'g', 17));
+  qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "RoundPreferFloor");
+  if (!Choice().startupId.isEmpty()) {
+    qputenv("DESKTOP_STARTUP_ID", Choice().startupId);
+  }
+  QByteArray startedAs = QCoreApplication::arguments().value(0).toLocal8Bit();
+  const std::array<char*, 2> arguments{startedAs.data(), nullptr};
+  std::fflush(nullptr);
+  execv("/proc/self/exe", arguments.data());
+  // Could not start anew: the game is played at the scale it has.
+}
+
+}  // namespace
+
+// At a fractional scale a piece's 10 pixels come out as 12 or 13 screen
+// pixels, its ring 1 or 2, depending on where it lies. A whole scale keeps
+// every piece the same square in the same ring, the menu bar and the boxes
+// with it. Down rather than up: a window a little small is still played
+// whole, one too large runs off the screen with the field's lower rows. The
+// desktop's scale (Xft.dpi) is rounded by Qt, which hands what is left of it
+// to the fonts, so the text keeps the desktop's size; one the player sets in
+// QT_SCALE_FACTOR is rounded here the same way, text and all. A player who
+// names a rounding policy of their own gets Qt's scaling untouched.
+void ChooseWholeScale() {
+  Choice().startupId = qgetenv("DESKTOP_STARTUP_ID");
+  const QByteArray given = qgetenv("QT_SCALE_FACTOR");
+  if (!given.isEmpty() && !IsAScale(given)) {
+    const QByteArray line = "petlyashka: QT_SCALE_FACTOR=\"" + given +
+                            "\" is not a scale and is ignored: the game plays at the "
+                            "desktop's own scale\n";
+    std::fputs(line.constData(), stderr);
+    qunsetenv("QT_SCALE_FACTOR");
+  }
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) {
+    return;
+  }
+  Choice().rounding = true;
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+    qputenv("QT_SCALE_FACTOR",
+            QByteArray::number(RoundPreferFloor(qgetenv("QT_SCALE_FACTOR").toDouble())));
+  }
+}
+
+int FittingScale(int chosen, QSize size, QMargins frame, QPoint corner, QRect available) {
+  for (int scale = chosen; scale > 1; --scale) {
+    const QRect framed(corner, QSize(size.width() * scale + frame.left() + frame.right(),
+                                     size.height() * scale + frame.top() + frame.bottom()));
+    if (available.contains(framed)) {
+      return scale;
+    }
+  }
+  return 1;
+}
+
+// A window larger than its monitor loses its close button and the field's
+// lower rows off its edges; a smaller whole scale is still played whole. Qt
+// settles its scale as it starts, and only its private interface could
+// change it afterwards, so a window that does not fit starts the game anew,
+// before anything is shown. Where the window alone fits, the frame the window
+// manager will put round it decides: it is asked for, with a moment's wait.
+// A frame told only after the window is shown starts nothing anew: the
+// window then keeps its scale, on its monitor. At scale 1, where nothing
+// smaller exists, this costs nothing.
+void FitWholeScale(QWidget& window) {
+  const double ratio = window.devicePixelRatioF();
+  if (!Choice().rounding || ratio <= 1) {
+    return;
+  }
+  const int chosen = qRound(ratio);
+  const QRect placed = FrameInScreenPixels(window);
+  const std::vector<Monitor> monitors = Monitors();
+  const std::optional<std::size_t> holding = MonitorHolding(placed, monitors);
+  if (!holding) {
+    return;
+  }
+  const QRect available = monitors[*holding].available;
+  const auto fitting = [&](QMargins frame) {
+    return FittingScale(chosen, window.size(), frame, placed.topLeft(), available);
+  };
+  int scale = fitting(QMargins());
+  if (scale == chosen) {
+    if (const std::optional<QMargins> frame = AskedFrame(*window.windowHandle())) {
+      scale = fitting(*frame);
+    }
+  }
+  if (scale < chosen) {
+    StartAnewAt(scale, ratio);
+  }
+}
+
+}  // namespace petlyashka
