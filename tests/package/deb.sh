@@ -37,15 +37,13 @@ debug_deb=$(echo "$build"/petlyashka-dbgsym_*.*deb)
 [[ -f $debug_deb ]] || fail "$build has no -dbgsym package"
 
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in section games"
-depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
-  [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] ||
-    fail "Depends does not name $lib: $depends"
-done
 
 # Not one tag, of any kind, experimental ones included, on the source
-# package and every binary package the .changes lists.
-lintian -EviIL +pedantic --display-experimental "${changes[0]}" \
+# package and every binary package the .changes lists; but for Debian 13's
+# note that Policy has moved on since 4.6.2, the Debian 12 Policy that the
+# package follows: Debian 12's lintian warns of any Standards-Version newer
+# than that.
+lintian -EviIL +pedantic --display-experimental --suppress-tags out-of-date-standards-version "${changes[0]}" \
   >"$work/lintian.log" 2>"$work/lintian-errors.log" || fail "lintian"
 [[ ! -s $work/lintian.log ]] || { cat "$work/lintian.log" >&2; fail "lintian has something to say"; }
 [[ $(sed -n '/^Files:/,$p' "${changes[0]}" | grep -cE ' (petlyashka_[^ ]*\.(dsc|tar\.xz)|[^ ]*\.deb)$') == 4 ]] ||
@@ -69,11 +67,34 @@ for file in usr/games/petlyashka \
 done
 [[ ! -e $root/usr/bin ]] || fail "the package installs into /usr/bin, not /usr/games"
 
+# Depends names what debian/control names itself, and what the libraries
+# the game links ask for as this release's packages of them say (the t64
+# names of Debian 13, Qt's private ABI while the game takes a symbol of
+# it), and nothing else; a fixed version as the library's symbols fix it.
+depends=$(dpkg-deb -f "$deb" Depends)
+declare -A named=()
+while IFS= read -r entry; do named[${entry%% (*}]=$entry; done < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ *$//')
+while IFS= read -r wanted; do
+  name=${wanted%% (*}
+  [[ -v named[$name] ]] || fail "Depends does not name $wanted: $depends"
+  [[ $wanted != *'('* || ${named[$name]} == "$wanted" ]] || fail "Depends has ${named[$name]}, not $wanted"
+  unset "named[$name]"
+done < <(
+  sed -n '/^Package: petlyashka$/,/^$/p' "$(dirname "$0")/../../debian/control" |
+    sed -n '/^Depends:/,/^[^ #]/{/^ [a-z0-9]/s/^ *\([^,]*\),*$/\1/p}'
+  linked_depends "$root/usr/games/petlyashka"
+)
+((${#named[@]} == 0)) || fail "Depends names ${!named[*]}, which neither debian/control nor the game's libraries ask for"
+
 check "desktop-file-validate" desktop desktop-file-validate "$root/usr/share/applications/$desktop_id.desktop"
 # Without --pedantic: the id's capitals are a pedantic note, and the id is ours.
 appstreamcli validate --no-net "$root/usr/share/metainfo/$desktop_id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   fail "appstreamcli validate"
-! grep -q '^[EWI]:' "$work/appstream.log" || fail "appstreamcli validate has notes"
+# The developer is named as AppStream 0.16 (Debian 12) reads it, which 1.0
+# (Debian 13) still reads, and notes that it has a newer form for; 0.16
+# does not know that form.
+! grep -v -E '^I: [^ ]+: (developer-name-tag-deprecated|developer-info-missing)$' "$work/appstream.log" |
+  grep -q '^[EWI]:' || fail "appstreamcli validate has notes"
 rm "$work/appstream.log"
 LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/petlyashka.6.gz" \
   2>"$work/man.log" >/dev/null || fail "man"

@@ -94,13 +94,59 @@ file_owners() {
   done
 }
 
+# linked_depends BINARY: what the libraries BINARY links ask of a package
+# that holds it, one entry of a Depends field a line, as this machine's
+# packages of them say: the package of each library BINARY names, where the
+# dynamic loader finds it, and the packages that its symbols file ties to
+# the symbols BINARY takes from it (Qt's private ABI, at one version).
+# Versions only where they are fixed, not the least one (#MINVER#).
+linked_depends() {
+  local binary=$1 soname path package symbols
+  local -A found=()
+  while read -r soname path; do found[$soname]=$(realpath -e "$path"); done < <(ldd "$binary" | awk '$2 == "=>" { print $1, $3 }')
+  while IFS= read -r soname; do
+    [[ -v found[$soname] ]] || fail "$binary links $soname, which the dynamic loader does not find"
+    read -r package path < <(file_owners "${found[$soname]}") || fail "no package owns ${found[$soname]}"
+    symbols=$(dpkg-query --control-path "$package" symbols 2>/dev/null || true)
+    if [[ -z $symbols ]]; then
+      echo "$package"
+      continue
+    fi
+    # The templates of SONAME's section, the first and the "|" ones after it
+    # in order, and of each symbol the template it names (0 unless given).
+    awk -v soname="$soname" '
+      FNR == NR { imported[$1] = 1; next }
+      /^[^ |*#]/ { in_section = ($1 == soname); templates = 0; if (in_section) template[0] = substr($0, length($1) + 2); next }
+      !in_section { next }
+      /^\|/ { template[++templates] = substr($0, 3); next }
+      /^ / { sub(/^ (\([^)]*\))?/, ""); if ($1 in imported) used[$3 == "" ? 0 : $3] = 1 }
+      END {
+        used[0] = 1
+        for (id in used) {
+          n = split(template[id], entries, ",")
+          for (i = 1; i <= n; i++) {
+            entry = entries[i]
+            gsub(/#MINVER#/, "", entry)
+            gsub(/^ +| +$/, "", entry)
+            if (entry != "") print entry
+          }
+        }
+      }' <(readelf --dyn-syms -W "$binary" | awk '$7 == "UND" && $8 ~ /@/ { print $8 }') "$symbols"
+  done < <(readelf -dW "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p') | sort -u
+}
+
+# font_package PACKAGE: whether PACKAGE holds fonts for fontconfig.
+font_package() {
+  dpkg -L "$1" 2>/dev/null | grep -q '^/usr/share/fonts/.'
+}
+
 # expect_needs_met PID TREE FIELD WHAT: every file the process has mapped
 # comes from a package that FIELD is sure to bring, or is one no package owns
 # and the system makes itself (caches), or is the package's own, unpacked in
 # TREE; and of each choice in FIELD the process maps a file of one package at
 # least.
 expect_needs_met() {
-  local pid=$1 tree=$2 field=$3 what=$4 files=() file package
+  local pid=$1 tree=$2 field=$3 what=$4 files=() file package mapped_font=''
   local -A sure=() owned=() used=()
   # Qt opens libXcursor only when it is there, for the themes' pointers: a
   # plain X pointer otherwise. What it brings comes with it.
@@ -109,8 +155,24 @@ expect_needs_met() {
   while read -r package file; do
     owned[$file]=1
     used[$package]=1
-    [[ -v sure[$package] ]] || fail "$what maps $file from $package, which its dependencies do not bring for sure"
+    [[ -v sure[$package] ]] && continue
+    # Which font the text is set in is fontconfig's choice on the machine
+    # (Noto Sans on a desktop): the package brings a font so that there is
+    # always one, and any font it maps stands for it.
+    if [[ $file == /usr/share/fonts/* ]]; then
+      mapped_font=$file
+      continue
+    fi
+    fail "$what maps $file from $package, which its dependencies do not bring for sure"
   done < <(file_owners "${files[@]}")
+  if [[ -n $mapped_font ]]; then
+    local font=''
+    while IFS= read -r package; do
+      [[ -v sure[$package] ]] && font_package "$package" && { font=$package; break; }
+    done < <(dependency_groups "$field")
+    [[ -n $font ]] || fail "$what maps the font $mapped_font, and its dependencies name no font"
+    used[$font]=1
+  fi
   for file in "${files[@]}"; do
     [[ -v owned[$file] ]] && continue
     case $file in

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# scripts/install-deps on a machine whose apt is busy: a stand-in holds
+# apt's locks as apt and dpkg take them (fcntl), the lists' as an update
+# does and dpkg's front end's a little longer, as an install does, while two
+# install-deps start at once. Both wait for it, say so in one line each, and
+# pass. They ask apt for a package that is there already and upgrade
+# nothing: the update is real, no package is installed.
+#
+#   apt-locks.sh SOURCE_DIR
+# Exit code 77 (skipped) when not root: only root takes dpkg's lock.
+set -euo pipefail
+
+source_dir=$1
+work=$(mktemp -d)
+holder=''
+cleanup() {
+  [[ -z $holder ]] || kill "$holder" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    [[ ! -s $log ]] || { echo "--- $log" >&2; cat "$log" >&2; }
+  done
+  exit 1
+}
+
+if ((EUID != 0)); then
+  echo "SKIP: only root can hold dpkg's lock"
+  exit 77
+fi
+
+# The stand-in: python3 holds each lock with lockf, which is fcntl's, for
+# its number of seconds, and says when it holds both.
+python3 - "$work/held" <<'EOF' &
+import fcntl, sys, threading, time
+
+def hold(path, seconds):
+    with open(path, "a") as lock:
+        fcntl.lockf(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        held.release()
+        time.sleep(seconds)
+
+held = threading.Semaphore(0)
+holds = [threading.Thread(target=hold, args=a)
+         for a in (("/var/lib/apt/lists/lock", 3), ("/var/lib/dpkg/lock-frontend", 6))]
+for h in holds:
+    h.start()
+held.acquire()
+held.acquire()
+open(sys.argv[1], "w").close()
+for h in holds:
+    h.join()
+EOF
+holder=$!
+for ((i = 0; i < 100; i++)); do
+  [[ ! -e $work/held ]] || break
+  sleep 0.1
+done
+[[ -e $work/held ]] || fail "the stand-in could not take apt's locks"
+released=$((SECONDS + 6))
+
+# make, which building needs and every Debian with a compiler has.
+pids=()
+for run in 1 2; do
+  PETLYASHKA_APT_ANYWAY=1 "$source_dir/scripts/install-deps" packages make >"$work/$run.log" 2>&1 &
+  pids+=($!)
+done
+for run in 1 2; do
+  wait "${pids[run - 1]}" || fail "install-deps $run failed while another apt held the locks"
+done
+((SECONDS >= released - 1)) || fail "install-deps ended before the locks were let go"
+for run in 1 2; do
+  [[ $(grep -c '^install-deps: waiting' "$work/$run.log") == 1 ]] ||
+    fail "install-deps $run did not say once what it waited for"
+  ! grep -q 'Could not get lock\|Waiting for cache lock' "$work/$run.log" ||
+    fail "install-deps $run shows apt's own complaint about the lock"
+  ! grep -q '^Setting up\|^Unpacking' "$work/$run.log" || fail "install-deps $run installed something"
+done
+echo "PASS: apt-locks"
