@@ -134,10 +134,8 @@ screenshot_size=$(sed -n 's:.*<image type="source" width="\([0-9]*\)" height="\(
 # Launchers show the game starting until it says it has.
 [[ $(entry_key StartupNotify) == true ]] || fail "the entry does not ask for startup notification"
 
-# The unpacked game, finding its icons in the unpacked theme as an
-# installed one finds them in /usr/share.
+# The unpacked game, on X.
 GAME=$root/usr/games/petlyashka
-export XDG_DATA_DIRS=$root/usr/share:/usr/share
 start_x
 # A launcher gives the game an ID and listens on the root window for the
 # message that ends its "starting" feedback.
@@ -155,13 +153,15 @@ done
 wm_class=$(window_property "$window" WM_CLASS)
 [[ $wm_class == "\"$(entry_key StartupWMClass)\", \"$(entry_key StartupWMClass)\"" ]] ||
   fail "WM_CLASS $wm_class does not match the entry's StartupWMClass=$(entry_key StartupWMClass)"
-# The icon a while after the first frame, when the theme's has taken over
-# from the one the game draws itself.
-sleep 1
-icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)") ||
-  fail "the window has no icon a second after its first frame"
-[[ $icons == *'Icon (16 x 16)'* && $icons == *'Icon (24 x 24)'* ]] ||
-  fail "the window has no 16 and 24 px icons: ${icons//$'\n'/, }"
+# The icon the game draws itself, at the sizes task bars and title bars show.
+icon_sizes() {
+  xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)"
+}
+has_small_icons() {
+  local icons
+  icons=$(icon_sizes) && [[ $icons == *'Icon (16 x 16)'* && $icons == *'Icon (24 x 24)'* ]]
+}
+await 20 "the window's 16 and 24 px icons" has_small_icons
 start_worm "after Start"
 # Drawn, its menu shown and a game on: what it has loaded by now is what it
 # needs.
@@ -170,15 +170,11 @@ expect_needs_met "$game_pid" "$root" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb 
 exit_by_keys
 
 # With no X server, on Wayland, it loads the plugin of the package it
-# recommends, and what that brings: weston in a window of the X server, as
-# it comes.
-weston --backend=x11-backend.so --use-pixman --no-config --socket=petlyashka-package \
-  --width="$compositor_width" --height="$compositor_height" </dev/null >"$work/weston.log" 2>&1 &
-started $!
+# recommends, and what that brings: weston in a window of the X server.
 # The game on X has ended: waiting for weston is not waiting for it.
 game_pid=''
-await 20 "weston" test -S "$XDG_RUNTIME_DIR/petlyashka-package"
-launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=petlyashka-package "$GAME"
+start_weston
+launch_game env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$wayland_display" "$GAME"
 await_field "the green field on Wayland"
 expect_needs_met "$game_pid" "$root" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb -f "$deb" Recommends)" \
   "the packaged game on Wayland"

@@ -175,8 +175,10 @@ expect_needs_met() {
   fi
   for file in "${files[@]}"; do
     [[ -v owned[$file] ]] && continue
+    # Caches, the game's own tree, and what the test harness made in its own
+    # folder (the font cache of its font configuration).
     case $file in
-      "$tree"/* | /memfd:* | /var/cache/fontconfig/* | */icon-theme.cache | */gconv-modules.cache) ;;
+      "$tree"/* | "$work"/* | /memfd:* | /var/cache/fontconfig/* | */icon-theme.cache | */gconv-modules.cache) ;;
       *) fail "$what maps $file, which no package owns" ;;
     esac
   done
