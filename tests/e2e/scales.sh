@@ -160,4 +160,6 @@ await 10 "the lose box's frame" framed "$box"
 expect_centred "$box" "the lose box" 2
 xdotool windowfocus --sync "$box" key Return
 await_game_end
+# A start anew at a smaller scale tells the player nothing.
+[[ ! -s $game_log ]] || fail "the game wrote $(<"$game_log")"
 echo "PASS: scales"

@@ -180,7 +180,9 @@ expect_needs_met "$game_pid" "$root" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb 
   "the packaged game on Wayland"
 # weston gives the window the keyboard once the pointer has come in from
 # outside and clicked it.
-pointer_into_compositor
-xdotool mousemove --sync "$((client_x + 100))" "$((client_y + 100))" click 1
+# shellcheck disable=SC2034 # read by pointer_on_field
+compositor=weston
+pointer_on_field
+xdotool click 1
 exit_by_keys
 echo "PASS: package"

@@ -18,6 +18,7 @@ class WholeScaleTest : public QObject {
   static void init() {
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCALE_FACTOR_ROUNDING_POLICY");
+    qunsetenv("PETLYASHKA_SCALE_FITTED");
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   }
@@ -60,6 +61,19 @@ class WholeScaleTest : public QObject {
     QCOMPARE(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
              policy.isEmpty() ? Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor
                               : Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  }
+
+  // The factor a start anew gives its next start is taken as it is, with the
+  // policy set through Qt's API alone: none of it is left in the environment.
+  static void takesAStartAnewsFactor() {
+    qputenv("QT_SCALE_FACTOR", "0.5");
+    qputenv("PETLYASHKA_SCALE_FITTED", "1");
+    ChooseWholeScale();
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("0.5"));
+    QVERIFY(!qEnvironmentVariableIsSet("PETLYASHKA_SCALE_FITTED"));
+    QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY"));
+    QCOMPARE(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
+             Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
   }
 
   // The game's window, 632 x 445 in the design's pixels, its frame's corner at

@@ -200,11 +200,11 @@ cell_shows() {
 }
 
 # click_start: a click on "Старт", the menu bar's first item, at its left
-# end; on Wayland right above the field's left end, the pointer coming in
-# from outside the compositor's window first.
+# end; on Wayland right above the field's left end, once the pointer has come
+# onto the field from outside the compositor's window and the game has it.
 click_start() {
   if [[ $game_on == wayland ]]; then
-    pointer_into_compositor
+    pointer_on_field
     xdotool mousemove --sync "$((client_x + 14))" "$((client_y - 10))" click 1
   else
     xdotool mousemove --sync "$((window_x + 14))" "$((window_y + menu_bar_height / 2))" click 1

@@ -100,6 +100,21 @@ pointer_into_compositor() {
   xdotool mousemove --sync "$((compositor_width + 10))" "$((compositor_height + 10))"
 }
 
+# pointer_on_field: the pointer comes into the compositor's window and onto
+# the game's field, and is left there until the compositor has handed it to
+# the game. weston 14 (Debian 13's) tells a window that the pointer is on it
+# only a moment after it came in, later on a loaded machine, and sends a click
+# made before then to no window at all. It draws the pointer into its output,
+# so the game's own no-drop pointer on the field (a white ring, its hot spot
+# 2 pixels into it) shows that the game has it.
+pointer_on_field() {
+  local x=$((client_x + 100)) y=$((client_y + 100))
+  pointer_into_compositor
+  xdotool mousemove --sync "$x" "$y"
+  [[ $compositor != weston ]] ||
+    await 10 "the game's pointer on the field" screen_finds "$((x - 2))" "$((y - 2))" 18 18 '#ffffff'
+}
+
 # weston_windows: a line for every window weston shows, the topmost first:
 # its caption, a tab, then "x y width height" of it with the frame a client
 # draws round it.

@@ -54,15 +54,22 @@ bool IsAScale(const QByteArray& given) {
   return ok && std::isfinite(factor) && factor > 0 && factor <= kLargestScale;
 }
 
+// Set by a start anew for the start it makes: its factor is already the
+// fitted one, to be taken as it is.
+constexpr const char* kFitted = "PETLYASHKA_SCALE_FITTED";
+
 // The game anew, with Qt's factor set so that the desktop's own times it
-// gives scale. The player's rounding policy is taken as named, so the new
-// start neither rounds it again nor fits once more.
+// gives scale. The new start takes the factor as it is, neither rounding it
+// again nor fitting once more. A variable of the game's own tells it so, not
+// QT_SCALE_FACTOR_ROUNDING_POLICY, which Qt 6.8 reads only once the
+// application exists, with a warning to the player that the policy came late.
+// Workaround(rounding-policy-variable, Qt 6.8.2): Qt takes that variable too late, and warns.
 void StartAnewAt(int scale, double ratio) {
   const QByteArray given = qgetenv("QT_SCALE_FACTOR");
   const double factor = given.isEmpty() ? 1.0 : given.toDouble();
   const double desktop = ratio / factor;
   qputenv("QT_SCALE_FACTOR", QByteArray::number(scale / desktop, 'g', 17));
-  qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "RoundPreferFloor");
+  qputenv(kFitted, "1");
   if (!Choice().startupId.isEmpty()) {
     qputenv("DESKTOP_STARTUP_ID", Choice().startupId);
   }
@@ -95,9 +102,13 @@ void ChooseWholeScale() {
   if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) {
     return;
   }
-  Choice().rounding = true;
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  if (qEnvironmentVariableIsSet(kFitted)) {
+    qunsetenv(kFitted);
+    return;
+  }
+  Choice().rounding = true;
   if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
     qputenv("QT_SCALE_FACTOR",
             QByteArray::number(RoundPreferFloor(qgetenv("QT_SCALE_FACTOR").toDouble())));
