@@ -8,6 +8,7 @@
 #include "Limits.h"
 #include "MenuBar.h"
 #include "QtArguments.h"
+#include "StartupId.h"
 #include "Unit1.h"
 #include "WholeScale.h"
 #include "WindowFrame.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   petlyashka::ChooseWholeScale();
   petlyashka::QtArguments arguments(argc, argv);
   petlyashka::DisplayServerStart starting;
+  petlyashka::KeepStartupId();
   petlyashka::FontsAhead fonts;
   QApplication app(arguments.count, arguments.values.data());
   fonts.Ready();

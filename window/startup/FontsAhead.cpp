@@ -3,26 +3,12 @@
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 #include <sys/resource.h>
-#include <QByteArray>
 #include <clocale>
 #include <system_error>
 
 namespace petlyashka {
 
 namespace {
-
-// Qt takes the launcher's start-up id out of the environment as it connects
-// to the X server. glibc's unsetenv moves every variable behind it one place
-// down, and a getenv running at that moment can miss one of them; at the end
-// of the environment there is nothing behind it to move.
-void MoveToTheEnd(const char* name) {
-  if (!qEnvironmentVariableIsSet(name)) {
-    return;
-  }
-  const QByteArray value = qgetenv(name);
-  qunsetenv(name);
-  qputenv(name, value);
-}
 
 // Workaround(fontconfig-short-of-memory, Qt 6.4.2): fontconfig 2.14 crashes short of memory.
 // A thread costs its stack and, at its first allocation, a heap of its own of
@@ -45,9 +31,9 @@ FontsAhead::FontsAhead() {
   // and glibc guards neither against a change. Qt changes both as it starts:
   // it sets the locale from the environment, done here first so that Qt's
   // setting finds it set (Qt may go on to make the character type UTF-8, which
-  // the parser's ASCII reads the same), and it takes out the start-up id.
+  // the parser's ASCII reads the same), and it takes out the start-up id,
+  // which KeepStartupId has put where taking it out moves nothing.
   std::setlocale(LC_ALL, "");
-  MoveToTheEnd("DESKTOP_STARTUP_ID");
   try {
     loading_ = std::thread([] { FcInit(); });
   } catch (const std::system_error&) {

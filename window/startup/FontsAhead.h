@@ -8,9 +8,9 @@ namespace petlyashka {
 // Reading it takes nearly a third of the time from a made application to the window
 // on the screen, and Qt would read it only at the window's first layout; Qt's
 // start is mostly loading libraries and asking the display server, and leaves
-// a second core idle. Make it after the last change the game makes to the
-// environment before the application object, and call Ready() before the
-// next one, once the application object is made.
+// a second core idle. Make it after KeepStartupId, and call Ready() before
+// the game's next change to the environment, once the application object is
+// made.
 class FontsAhead {
  public:
   FontsAhead();

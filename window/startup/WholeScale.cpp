@@ -15,6 +15,7 @@
 #include "FramePlace.h"
 #include "Placement.h"
 #include "ScreenPixels.h"
+#include "StartupId.h"
 #include "StartupLine.h"
 #include "WindowFrame.h"
 
@@ -29,9 +30,6 @@ constexpr double kLargestScale = 32767;
 // What the start-up chose, for the fit once the window exists.
 struct Chosen {
   bool rounding = false;
-  // Qt's xcb platform takes it out of the environment as it starts; a start
-  // anew still owes the launcher the end of its start-up notice.
-  QByteArray startupId;
 };
 
 Chosen& Choice() {
@@ -70,9 +68,7 @@ void StartAnewAt(int scale, double ratio) {
   const double desktop = ratio / factor;
   qputenv("QT_SCALE_FACTOR", QByteArray::number(scale / desktop, 'g', 17));
   qputenv(kFitted, "1");
-  if (!Choice().startupId.isEmpty()) {
-    qputenv("DESKTOP_STARTUP_ID", Choice().startupId);
-  }
+  GiveBackStartupId();
   QByteArray startedAs = QCoreApplication::arguments().value(0).toLocal8Bit();
   const std::array<char*, 2> arguments{startedAs.data(), nullptr};
   std::fflush(nullptr);
@@ -92,7 +88,6 @@ void StartAnewAt(int scale, double ratio) {
 // QT_SCALE_FACTOR is rounded here the same way, text and all. A player who
 // names a rounding policy of their own gets Qt's scaling untouched.
 void ChooseWholeScale() {
-  Choice().startupId = qgetenv("DESKTOP_STARTUP_ID");
   const QByteArray given = qgetenv("QT_SCALE_FACTOR");
   if (!given.isEmpty() && !IsAScale(given)) {
     WriteStartupLine("QT_SCALE_FACTOR=\"" + given +
