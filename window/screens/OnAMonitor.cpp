@@ -32,10 +32,12 @@ class MonitorKeeper final : public QObject {
     Place(KeptOnAMonitor(QRect(corner, frame.size()), Monitors()));
     // The window manager tells the frame as it takes the window in, when
     // where the X server has the window is still on its way to the place
-    // asked for: the frame is counted from that place.
-    frameWatch_ = WatchFrame(*window.windowHandle(), [this](QMargins) {
-      Keep(QRect(placed_, FrameInScreenPixels(window_).size()));
-    });
+    // asked for: the frame is counted from that place. Only on X11 does the
+    // place make the native window, and only there is a frame told.
+    if (QWindow* handle = window.windowHandle()) {
+      frameWatch_ = WatchFrame(
+          *handle, [this](QMargins) { Keep(QRect(placed_, FrameInScreenPixels(window_).size())); });
+    }
     OnScreenChanges(*this, [this] { Keep(FrameInScreenPixels(window_)); });
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen* screen) {
       cameFromAGoneMonitor_ = cameFromAGoneMonitor_ || screen == on_;
