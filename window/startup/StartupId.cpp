@@ -6,7 +6,7 @@ namespace petlyashka {
 
 namespace {
 
-constexpr char kStartupId[] = "DESKTOP_STARTUP_ID";
+constexpr const char* kStartupId = "DESKTOP_STARTUP_ID";
 
 QByteArray& Kept() {
   static QByteArray id;
