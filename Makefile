@@ -7,7 +7,7 @@ JOBS := $(shell scripts/jobs)
 export CMAKE_BUILD_PARALLEL_LEVEL ?= $(JOBS)
 export CTEST_PARALLEL_LEVEL ?= $(JOBS)
 
-.PHONY: deps build run test quick asan bench deb valgrind lint debian13
+.PHONY: deps build run test quick asan bench deb valgrind lint debian13 debian12
 
 deps:
 	scripts/install-deps test
@@ -70,8 +70,9 @@ lint: build
 	scripts/lint build/$(PRESET)
 
 # make test and make deb with its tests again, in a fresh Debian 13 root
-# that mmdebstrap makes from Debian's archive, with a desktop's fonts; as
-# root, with the archive reachable. Its packages stay cached in
-# /var/cache/petlyashka-debian13, and the root too, for scripts/debian13 run.
-debian13:
-	scripts/debian13
+# (or 12) that mmdebstrap makes from Debian's archive, with a desktop's
+# fonts; as root, with the archive reachable. Its packages stay cached in
+# /var/cache/petlyashka-debian13 (or 12), and the root too, for
+# scripts/fresh-debian 13 run.
+debian13 debian12:
+	scripts/fresh-debian $(@:debian%=%)
