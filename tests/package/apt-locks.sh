@@ -32,34 +32,47 @@ if ((EUID != 0)); then
   exit 77
 fi
 
-# The stand-in: python3 holds each lock with lockf, which is fcntl's, for
-# its number of seconds, and says when it holds both.
+# Another suite on this machine runs this test too: one at a time.
+exec 7>>/tmp/petlyashka-apt-locks-test.lock
+flock -w 100 7 || fail "another suite's apt-locks test did not end"
+
+# The stand-in: python3 takes both locks with lockf, which is fcntl's, as
+# soon as no other apt holds either (a suite's install-deps, or the
+# machine's own upgrades), says when it holds both, and lets go of the
+# lists' after 3 s, as an update does, and of dpkg's after 6 s.
 python3 - "$work/held" <<'EOF' &
-import fcntl, sys, threading, time
+import fcntl, sys, time
 
-def hold(path, seconds):
-    with open(path, "a") as lock:
+def take(path):
+    lock = open(path, "a")
+    try:
         fcntl.lockf(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
-        held.release()
-        time.sleep(seconds)
+        return lock
+    except OSError:
+        lock.close()
+        return None
 
-held = threading.Semaphore(0)
-holds = [threading.Thread(target=hold, args=a)
-         for a in (("/var/lib/apt/lists/lock", 3), ("/var/lib/dpkg/lock-frontend", 6))]
-for h in holds:
-    h.start()
-held.acquire()
-held.acquire()
+deadline = time.monotonic() + 60
+while True:
+    lists = take("/var/lib/apt/lists/lock")
+    frontend = lists and take("/var/lib/dpkg/lock-frontend")
+    if frontend:
+        break
+    if lists:
+        lists.close()
+    if time.monotonic() > deadline:
+        sys.exit(1)
+    time.sleep(0.1)
 open(sys.argv[1], "w").close()
-for h in holds:
-    h.join()
+time.sleep(3)
+lists.close()
+time.sleep(3)
 EOF
 holder=$!
-for ((i = 0; i < 100; i++)); do
-  [[ ! -e $work/held ]] || break
+while [[ ! -e $work/held ]] && kill -0 "$holder" 2>/dev/null; do
   sleep 0.1
 done
-[[ -e $work/held ]] || fail "the stand-in could not take apt's locks"
+[[ -e $work/held ]] || fail "the stand-in could not take apt's locks: another apt held them for a minute"
 released=$((SECONDS + 6))
 
 # make, which building needs and every Debian with a compiler has.
