@@ -58,14 +58,18 @@ awk '
     for (i = 1; i <= depth; i++) out = out "/" kept[i]
     return out == "" ? "/" : out
   }
+  # strace writes a call down when it returns: on a busy machine, a child
+  # may run a program before the fork that made it returns in the parent.
   match($0, /^[0-9]+ +(clone3?|v?fork)\(.*\) = [0-9]+$/) {
-    program[$NF] = program[$1]
+    if (!ran[$NF]) program[$NF] = program[$1]
+    ran[$NF] = 0
     next
   }
   match($0, /^[0-9]+ +execve\("[^"]*"/) {
     path = substr($0, RSTART, RLENGTH)
     sub(/^[0-9]+ +execve\("/, "", path)
     program[$1] = clean(substr(path, 1, length(path) - 1))
+    ran[$1] = 1
     print program[$1] "\t" program[$1] "\t"
     next
   }
