@@ -46,12 +46,12 @@ bench: deps
 
 # The Debian source and binary packages, built by dpkg-buildpackage from a
 # copy of this tree, in build/deb; then their tests: lintian, the
-# validators, the unpacked game played under Xvfb and Wayland, the build's
-# use of Build-Depends, and a second build from the source package at
-# another path that must give the same bytes. It installs Build-Depends and
-# the package tests' tools (scripts/install-deps deb), not the whole test
-# tool set. The README's install lines are run on this machine's dpkg only
-# with PETLYASHKA_TEST_INSTALL=1.
+# validators, the unpacked game played under Xvfb and Wayland, and a second
+# build from the source package at another path, traced, which must use
+# only what Build-Depends brings and give the same bytes. It installs
+# Build-Depends and the package tests' tools (scripts/install-deps deb), not
+# the whole test tool set. The README's install lines are run on this
+# machine's dpkg only with PETLYASHKA_TEST_INSTALL=1.
 deb:
 	scripts/install-deps deb
 	scripts/build-deb build/deb

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # What building the package uses against what its source package names: the
-# source package make deb built, unpacked and built again under strace. Every
-# file the build opens or runs comes from a package that Build-Depends and
-# build-essential bring to any machine (the essential packages with them), or
-# is the build's own or the machine's configuration; and every package that
-# Build-Depends names is used. A clean root with only those packages would
+# source package make deb built, unpacked and built again under strace
+# (rebuild.sh). Every file the build opens or runs comes from a package that
+# Build-Depends and build-essential bring to any machine (the essential
+# packages with them), or is the build's own or the machine's configuration;
+# and every package that Build-Depends names is used. A clean root with only those packages would
 # say the same, but costs a download of them all.
 #
 #   build-depends.sh BUILD_DIR
@@ -21,25 +21,15 @@ fail() {
 source "$(dirname "$0")/depends.sh"
 
 # Where the kernel lets no process trace another (a container's seccomp
-# profile), there is nothing to check.
-if ! strace -f -qq -e trace=none true 2>/dev/null; then
-  echo "SKIP: strace cannot trace here"
+# profile), the build was not traced and there is nothing to check.
+trace=$build/rebuild/trace
+if [[ ! -f $trace ]]; then
+  echo "SKIP: the source package's second build was not traced"
   exit 77
 fi
 dscs=("$build"/petlyashka_*.dsc)
 dsc=${dscs[0]}
-[[ -f $dsc ]] || fail "$build has no source package: make deb builds it"
-dpkg-source -x "$dsc" "$work/petlyashka" >"$work/unpack.log" 2>&1 ||
-  { cat "$work/unpack.log" >&2; fail "dpkg-source could not unpack $dsc"; }
-# Only calls that succeeded: a compiler looks for every header in every
-# folder of its path, and what it did not find it did not use. The forks
-# tell which program each process runs.
-(
-  cd "$work/petlyashka"
-  strace -f --seccomp-bpf -qq -y -e trace=open,openat,execve,clone,clone3,fork,vfork -e status=successful \
-    -o "$work/trace" \
-    dpkg-buildpackage --no-sign -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(scripts/jobs)}"
-) >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; fail "the source package does not build under strace"; }
+rebuilt=$build/rebuild/somewhere/else
 
 # Each file as the program that opened it, the name it asked for (made
 # absolute against the folder strace shows, with no . or ..) and the file
@@ -89,7 +79,7 @@ awk '
       opened = substr(opened, 1, length(opened) - 1)
     }
     print program[$1] "\t" clean(name) "\t" opened
-  }' "$work/trace" | sort -u >"$work/files"
+  }' "$trace" | sort -u >"$work/files"
 [[ -s $work/files ]] || fail "strace saw the build open nothing"
 
 # What binutils loads because it is there: every plugin in its folder, for
@@ -110,7 +100,7 @@ done
 # the kernel's.
 ours_or_the_machines() {
   case $1 in
-    "$work"/* | /etc/* | /var/lib/dpkg/* | /proc/* | /sys/* | /dev/* | /tmp/* | /run/*) return 0 ;;
+    "$work"/* | "$rebuilt"/* | /etc/* | /var/lib/dpkg/* | /proc/* | /sys/* | /dev/* | /tmp/* | /run/*) return 0 ;;
   esac
   return 1
 }
