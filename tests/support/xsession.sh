@@ -127,9 +127,41 @@ show_logs() {
   return 0
 }
 
+# show_stuck_game: where a game that still runs stands, for a failure that
+# waited on it: its state, its own variables, its threads' stacks and the
+# windows the X server has. Short: the failure is what matters.
+show_stuck_game() {
+  local task line id
+  [[ -n $game_pid && ! -s $work/game.rc && -d /proc/$game_pid ]] || return 0
+  echo "--- the game still runs: $(grep '^State:' "/proc/$game_pid/status")" >&2
+  tr '\0' '\n' <"/proc/$game_pid/environ" | grep -E '^(PETLYASHKA|QT)_' >&2
+  if command -v gdb >/dev/null; then
+    timeout 60 gdb -p "$game_pid" -batch -nx -iex 'set debuginfod enabled off' \
+      -ex 'thread apply all bt 30' 2>&1 | grep -E '^(Thread |#)' >&2
+  else
+    for task in "/proc/$game_pid"/task/*; do
+      echo "thread ${task##*/} $(<"$task/comm") in $(<"$task/wchan")" >&2
+      cat "$task/stack" >&2
+    done
+  fi
+  if [[ -n ${DISPLAY:-} ]]; then
+    echo "--- the windows on $DISPLAY" >&2
+    # The top-level windows and every named one, with whether it is mapped:
+    # a frame's own parts say nothing.
+    timeout 10 xwininfo -root -tree | grep -E '^     0x|^ +0x[0-9a-f]+ "' | head -n 40 |
+      while IFS= read -r line; do
+        read -r id _ <<<"$line"
+        [[ $line == *\"* ]] &&
+          line+=" $(timeout 10 xwininfo -id "$id" | awk '/Map State:/ { print $3 }')"
+        echo "$line"
+      done >&2
+  fi
+}
+
 fail() {
   trap - ERR
   echo "FAIL: $*" >&2
+  show_stuck_game || true
   show_logs
   exit 1
 }
