@@ -132,6 +132,9 @@ show_logs() {
 # windows the X server has. Short: the failure is what matters.
 show_stuck_game() {
   local task line id
+  # Only the scenario's own shell: a failure in a command substitution, such
+  # as every look for a window not there yet, would stop the game each time.
+  ((BASHPID == $$)) || return 0
   [[ -n $game_pid && ! -s $work/game.rc && -d /proc/$game_pid ]] || return 0
   echo "--- the game still runs: $(grep '^State:' "/proc/$game_pid/status")" >&2
   tr '\0' '\n' <"/proc/$game_pid/environ" | grep -E '^(PETLYASHKA|QT)_' >&2
