@@ -273,12 +273,30 @@ start_wm() {
 
 # openbox with its stock settings, or with the configuration file that
 # E2E_OPENBOX_CONFIG names, ready once it has announced itself on the root
-# window.
+# window and then answered there.
+# Workaround(openbox-start-queue, Qt 6.4.2; 6.8.2 too): openbox 3.6 leaves what came in while it started unhandled.
+# openbox announces itself before its start is through, and the events that
+# come in meanwhile, a window's request to be mapped among them, it reads
+# into a queue of its own as it takes in the windows already there; its loop
+# then waits for the next event before it looks at that queue. A game started
+# in that moment sends nothing more, and its window is never shown.
 start_openbox() {
   openbox --sm-disable ${E2E_OPENBOX_CONFIG:+--config-file "$E2E_OPENBOX_CONFIG"} \
     </dev/null >"$work/openbox.log" 2>&1 &
   started $!
   await 20 "openbox to manage the screen" wm_running
+  # openbox puts back the desktop names it keeps on the root window, only
+  # from its loop.
+  xprop -root -remove _NET_DESKTOP_NAMES
+  await 20 "openbox to handle events" openbox_answered
+}
+
+# openbox_answered: the desktop names are back on the root window. Each look
+# first changes a property of the harness's own there: a stuck openbox wakes
+# only to a new event.
+openbox_answered() {
+  xprop -root -f _E2E_NUDGE 32c -set _E2E_NUDGE 1
+  [[ $(xprop -root -notype _NET_DESKTOP_NAMES) == *=* ]]
 }
 
 # KWin as on a KDE Plasma desktop, with its Breeze frames. It keeps its
