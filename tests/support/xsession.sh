@@ -131,7 +131,7 @@ show_logs() {
 # waited on it: its state, its own variables, its threads' stacks and the
 # windows the X server has. Short: the failure is what matters.
 show_stuck_game() {
-  local task line id
+  local task line id stacks=''
   # Only the scenario's own shell: a failure in a command substitution, such
   # as every look for a window not there yet, would stop the game each time.
   ((BASHPID == $$)) || return 0
@@ -139,14 +139,17 @@ show_stuck_game() {
   echo "--- the game still runs: $(grep '^State:' "/proc/$game_pid/status")" >&2
   tr '\0' '\n' <"/proc/$game_pid/environ" | grep -E '^(PETLYASHKA|QT)_' >&2
   if command -v gdb >/dev/null; then
-    timeout 60 gdb -p "$game_pid" -batch -nx -iex 'set debuginfod enabled off' \
-      -ex 'thread apply all bt 30' 2>&1 | grep -E '^(Thread |#)' >&2
-  else
+    stacks=$(timeout 60 gdb -p "$game_pid" -batch -nx -iex 'set debuginfod enabled off' \
+      -ex 'thread apply all bt 30' 2>&1 | grep -E '^(Thread |#)')
+  fi
+  # Without gdb, or where it may not attach, the kernel's side of each thread.
+  if [[ -z $stacks ]]; then
     for task in "/proc/$game_pid"/task/*; do
-      echo "thread ${task##*/} $(<"$task/comm") in $(<"$task/wchan")" >&2
-      cat "$task/stack" >&2
+      stacks+="thread ${task##*/} $(<"$task/comm") in $(<"$task/wchan")"$'\n'
+      stacks+=$(cat "$task/stack" 2>/dev/null)$'\n'
     done
   fi
+  echo "$stacks" >&2
   if [[ -n ${DISPLAY:-} ]]; then
     echo "--- the windows on $DISPLAY" >&2
     # The top-level windows and every named one, with whether it is mapped:
