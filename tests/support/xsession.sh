@@ -197,11 +197,26 @@ await() {
   while true; do
     # Asked first: an attempt made after the end saw all there is to see.
     game_ended && ended=1 || ended=0
+    nudge_wm
     attempt "$@" >/dev/null 2>&1 && return 0
     ((ended == 0)) || fail "the game ended while waiting for $what"
     ((SECONDS < deadline)) || fail "gave up waiting for $what"
     sleep 0.05
   done
+}
+
+# Workaround(openbox-event-queue, Qt 6.4.2; 6.8.2 too): openbox 3.6 leaves events it has read unhandled until another comes.
+# nudge_wm: under openbox, a property of the harness's own changed on the
+# root window, an event for openbox. While it handles one event openbox reads
+# the others that have come in into a queue of its own, and then waits for
+# the next event before it looks at that queue: a window's request to be
+# mapped, or to be moved, that came in meanwhile waits with it, and a game
+# that sends nothing more stays unseen. Its start is one such moment, after it
+# has announced itself; a loaded machine makes more. The harness's own event
+# wakes it.
+nudge_wm() {
+  [[ -n ${openbox_started:-} ]] || return 0
+  attempt xprop -root -f _E2E_NUDGE 32c -set _E2E_NUDGE 1 >/dev/null 2>&1 || true
 }
 
 # holds SECONDS COMMAND...: COMMAND succeeds at every look for that long (a
@@ -276,30 +291,13 @@ start_wm() {
 
 # openbox with its stock settings, or with the configuration file that
 # E2E_OPENBOX_CONFIG names, ready once it has announced itself on the root
-# window and then answered there.
-# Workaround(openbox-start-queue, Qt 6.4.2; 6.8.2 too): openbox 3.6 leaves what came in while it started unhandled.
-# openbox announces itself before its start is through, and the events that
-# come in meanwhile, a window's request to be mapped among them, it reads
-# into a queue of its own as it takes in the windows already there; its loop
-# then waits for the next event before it looks at that queue. A game started
-# in that moment sends nothing more, and its window is never shown.
+# window. From then on every wait nudges it (nudge_wm).
 start_openbox() {
   openbox --sm-disable ${E2E_OPENBOX_CONFIG:+--config-file "$E2E_OPENBOX_CONFIG"} \
     </dev/null >"$work/openbox.log" 2>&1 &
   started $!
+  openbox_started=1
   await 20 "openbox to manage the screen" wm_running
-  # openbox puts back the desktop names it keeps on the root window, only
-  # from its loop.
-  xprop -root -remove _NET_DESKTOP_NAMES
-  await 20 "openbox to handle events" openbox_answered
-}
-
-# openbox_answered: the desktop names are back on the root window. Each look
-# first changes a property of the harness's own there: a stuck openbox wakes
-# only to a new event.
-openbox_answered() {
-  xprop -root -f _E2E_NUDGE 32c -set _E2E_NUDGE 1
-  [[ $(xprop -root -notype _NET_DESKTOP_NAMES) == *=* ]]
 }
 
 # KWin as on a KDE Plasma desktop, with its Breeze frames. It keeps its
