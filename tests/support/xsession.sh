@@ -127,9 +127,47 @@ show_logs() {
   return 0
 }
 
+# show_stuck_game: where a game that still runs stands, for a failure that
+# waited on it: its state, its own variables, its threads' stacks and the
+# windows the X server has. Short: the failure is what matters.
+show_stuck_game() {
+  local task line id stacks=''
+  # Only the scenario's own shell: a failure in a command substitution, such
+  # as every look for a window not there yet, would stop the game each time.
+  ((BASHPID == $$)) || return 0
+  [[ -n $game_pid && ! -s $work/game.rc && -d /proc/$game_pid ]] || return 0
+  echo "--- the game still runs: $(grep '^State:' "/proc/$game_pid/status")" >&2
+  tr '\0' '\n' <"/proc/$game_pid/environ" | grep -E '^(PETLYASHKA|QT)_' >&2
+  if command -v gdb >/dev/null; then
+    stacks=$(timeout 60 gdb -p "$game_pid" -batch -nx -iex 'set debuginfod enabled off' \
+      -ex 'thread apply all bt 30' 2>&1 | grep -E '^(Thread |#)')
+  fi
+  # Without gdb, or where it may not attach, the kernel's side of each thread.
+  if [[ -z $stacks ]]; then
+    for task in "/proc/$game_pid"/task/*; do
+      stacks+="thread ${task##*/} $(<"$task/comm") in $(<"$task/wchan")"$'\n'
+      stacks+=$(cat "$task/stack" 2>/dev/null)$'\n'
+    done
+  fi
+  echo "$stacks" >&2
+  if [[ -n ${DISPLAY:-} ]]; then
+    echo "--- the windows on $DISPLAY" >&2
+    # The top-level windows and every named one, with whether it is mapped:
+    # a frame's own parts say nothing.
+    timeout 10 xwininfo -root -tree | grep -E '^     0x|^ +0x[0-9a-f]+ "' | head -n 40 |
+      while IFS= read -r line; do
+        read -r id _ <<<"$line"
+        [[ $line == *\"* ]] &&
+          line+=" $(timeout 10 xwininfo -id "$id" | awk '/Map State:/ { print $3 }')"
+        echo "$line"
+      done >&2
+  fi
+}
+
 fail() {
   trap - ERR
   echo "FAIL: $*" >&2
+  show_stuck_game || true
   show_logs
   exit 1
 }
@@ -159,11 +197,26 @@ await() {
   while true; do
     # Asked first: an attempt made after the end saw all there is to see.
     game_ended && ended=1 || ended=0
+    nudge_wm
     attempt "$@" >/dev/null 2>&1 && return 0
     ((ended == 0)) || fail "the game ended while waiting for $what"
     ((SECONDS < deadline)) || fail "gave up waiting for $what"
     sleep 0.05
   done
+}
+
+# Workaround(openbox-event-queue, Qt 6.4.2): openbox 3.6 leaves events it has read unhandled until another comes.
+# nudge_wm: under openbox, a property of the harness's own changed on the
+# root window, an event for openbox. While it handles one event openbox reads
+# the others that have come in into a queue of its own, and then waits for
+# the next event before it looks at that queue: a window's request to be
+# mapped, or to be moved, that came in meanwhile waits with it, and a game
+# that sends nothing more stays unseen. Its start is one such moment, after it
+# has announced itself; a loaded machine makes more. The harness's own event
+# wakes it.
+nudge_wm() {
+  [[ -n ${openbox_started:-} ]] || return 0
+  attempt xprop -root -f _E2E_NUDGE 32c -set _E2E_NUDGE 1 >/dev/null 2>&1 || true
 }
 
 # holds SECONDS COMMAND...: COMMAND succeeds at every look for that long (a
@@ -238,11 +291,12 @@ start_wm() {
 
 # openbox with its stock settings, or with the configuration file that
 # E2E_OPENBOX_CONFIG names, ready once it has announced itself on the root
-# window.
+# window. From then on every wait nudges it (nudge_wm).
 start_openbox() {
   openbox --sm-disable ${E2E_OPENBOX_CONFIG:+--config-file "$E2E_OPENBOX_CONFIG"} \
     </dev/null >"$work/openbox.log" 2>&1 &
   started $!
+  openbox_started=1
   await 20 "openbox to manage the screen" wm_running
 }
 
