@@ -39,7 +39,7 @@ build_command=(dpkg-buildpackage --no-sign -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$("$
 # folder of its path, and what it did not find it did not use. The forks
 # tell which program each process runs.
 if strace -f -qq -e trace=none true 2>/dev/null; then
-  build_command=(strace -f --seccomp-bpf -qq -y -e trace=open,openat,execve,clone,clone3,fork,vfork
+  build_command=(strace -f --seccomp-bpf -qq -y -e 'trace=open,openat,execve,clone,clone3,fork,vfork'
     -e status=successful -o "$rebuild/trace" "${build_command[@]}")
 else
   echo "strace cannot trace here: the build is not traced"
