@@ -180,8 +180,6 @@ expect_needs_met "$game_pid" "$root" "$(dpkg-deb -f "$deb" Depends), $(dpkg-deb 
   "the packaged game on Wayland"
 # weston gives the window the keyboard once the pointer has come in from
 # outside and clicked it.
-# shellcheck disable=SC2034 # read by pointer_on_field
-compositor=weston
 pointer_on_field
 xdotool click 1
 exit_by_keys
