@@ -12,6 +12,7 @@ void TieToDesktopEntry() {
 }
 
 void ShowOnDesktop(QWidget& window) {
+  // Workaround(icon-twice, Qt 6.4.2): Qt sends the icon of a window it makes twice over.
   // Only now that the window has its native window: Qt sends the icon of a
   // window it makes twice over. This way it goes to the X server once, still
   // before the window maps.

@@ -12,9 +12,10 @@ namespace petlyashka {
 
 namespace {
 
-// Over the application's own style. Qt's Fusion draws a bar item only once its
-// drop-down is open (selected and sunken); an item that merely has the keyboard
-// looks like any other.
+// Over the application's own style.
+// Workaround(menu-bar-keyboard-cue, Qt 6.4.2): Fusion shows no bar item as having the keyboard.
+// Qt's Fusion draws a bar item only once its drop-down is open (selected and
+// sunken); an item that merely has the keyboard looks like any other.
 class KeyboardCueStyle final : public QProxyStyle {
  public:
   explicit KeyboardCueStyle(QMenuBar* bar)

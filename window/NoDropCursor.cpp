@@ -1,10 +1,11 @@
 #include "NoDropCursor.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
+
+#include "Desktop.h"
 
 namespace petlyashka {
 
@@ -49,10 +50,7 @@ QCursor NoDropCursor(qreal devicePixelRatio) {
     }
   }
   image.setDevicePixelRatio(scale);
-  // Workaround(cursor-hotspot, Qt 6.4.2; 6.8.2 too): Qt's xcb hands a hot spot on unscaled.
-  // Qt takes the hot spot in the design's pixels, but its X11 backend hands
-  // it to the server unscaled, against the image's device pixels.
-  const int hotSpot = QGuiApplication::platformName() == u"xcb" ? kHotSpot * scale : kHotSpot;
+  const int hotSpot = Desktop::Current().CursorHotSpot(kHotSpot, scale);
   return QCursor(QPixmap::fromImage(image), hotSpot, hotSpot);
 }
 

@@ -18,7 +18,6 @@
 #include "MenuBar.h"
 #include "MessageBox.h"
 #include "NewGame.h"
-#include "OnAMonitor.h"
 #include "Steering.h"
 #include "Tick.h"
 #include "Timer.h"
@@ -79,7 +78,8 @@ TForm1::TForm1()
 
   setWindowTitle(QStringLiteral("Петляшка"));
   // One ordinary top-level window, which the task bar and Alt+Tab list, with a
-  // title bar and no button but close; the frame itself is AskForFixedFrame's.
+  // title bar and no button but close; the frame itself is the desktop's to
+  // ask for (Desktop::AskForFixedFrame).
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setMenuBar(MainMenu1);
@@ -87,11 +87,10 @@ TForm1::TForm1()
   setCentralWidget(ClientArea);
   // A fixed central widget only sets a minimum; the layout pins the window.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  // Sized before it is placed: placing makes the X window, and one resized
-  // after that Qt places anew by its inside, the frame's corner a border and
-  // a title bar above and left of 192, 166.
+  // Sized before its native window is made: one resized after that Qt places
+  // anew by its inside, the frame's corner a border and a title bar above and
+  // left of where it was put.
   adjustSize();
-  KeepOnAMonitor(*this, kOuterTopLeft);
 
   // The window itself holds the keyboard focus, so that every key reaches
   // FormKeyDown and the menu bar has somewhere to hand the focus back to.

@@ -11,6 +11,7 @@
 #   redock          the left monitor, the window's, removed and added again
 #   removed         the left monitor, the window's, removed
 #   shrunk          one 1920 x 1080 output goes to 800 x 600 with the box open
+#   resized         the same output goes to 1280 x 1024, where the window stays
 # E2E_GAME_ENV is the game's environment (a scale); E2E_EXPECT_SCALE the
 # whole scale it shows at.
 source "$(dirname "$0")/../support/gamesteps.sh"
@@ -86,13 +87,16 @@ case $case in
   left-primary | redock | removed) ;;
   right-primary) right_primary=1 ;;
   low-left) left=0+360 ;;
-  shrunk) ;;
+  shrunk | resized) ;;
   *) fail "no case $case" ;;
 esac
 if [[ $case == shrunk ]]; then
   # Xvfb's one output takes another mode; the screen shrinks with it.
   xrandr --newmode 800x600 40 800 840 968 1056 600 601 605 628
   xrandr --addmode screen 800x600
+elif [[ $case == resized ]]; then
+  xrandr --newmode 1280x1024 108 1280 1328 1440 1688 1024 1025 1028 1066
+  xrandr --addmode screen 1280x1024
 else
   # The output goes with the right monitor, which stays; the left one has
   # none, so that it can go.
@@ -151,6 +155,15 @@ case $case in
     # The least move that puts the frame on the smaller screen.
     expect_frame_at $((800 - window_width)) $((600 - window_height)) "on the shrunk screen"
     expect_box_on 0 0 800 600 "on the shrunk screen"
+    ;;
+  resized)
+    expect_frame_at 192 166 "on the screen"
+    lose
+    expect_box_on 0 0 1920 1080 "on the screen"
+    xrandr --output screen --mode 1280x1024
+    # The window stays put, and only the box moves, to the new middle.
+    expect_box_on 0 0 1280 1024 "on the resized screen"
+    holds 1 frame_at 192 166 || fail "the window left 192, 166 on the resized screen"
     ;;
 esac
 xdotool windowfocus --sync "$box" key Return

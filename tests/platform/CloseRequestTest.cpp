@@ -11,7 +11,7 @@
 
 #include "Application.h"
 #include "BoxPoller.h"
-#include "CloseThroughBoxes.h"
+#include "Desktop.h"
 #include "MessageBox.h"
 #include "ShowActive.h"
 
@@ -34,7 +34,7 @@ class CloseRequestTest : public QObject {
   Q_OBJECT
 
  private slots:
-  static void initTestCase() { LetQtCloseRequestsThroughBoxes(); }
+  static void initTestCase() { Desktop::LetClosesThroughBoxes(); }
 
   void closeRequestWhileABoxIsOpen() {
     Window window;

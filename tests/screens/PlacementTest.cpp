@@ -93,8 +93,8 @@ class Place : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(Place, KeepsTheWindowOnAMonitor) {
   const PlaceCase& given = GetParam();
-  EXPECT_EQ(KeptOnAMonitor(given.frame, given.monitors), given.kept);
-  EXPECT_EQ(LandedOnAMonitor(given.frame, kCorner, given.monitors), given.landed);
+  EXPECT_EQ(CornerOnAMonitor(given.frame, given.monitors), given.kept);
+  EXPECT_EQ(CornerAfterMonitorGone(given.frame, kCorner, given.monitors), given.landed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

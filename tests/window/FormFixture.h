@@ -11,6 +11,8 @@
 #include "Board.h"
 #include "BoardPainter.h"
 #include "BoxPoller.h"
+#include "Desktop.h"
+#include "OnAMonitor.h"
 #include "OpenBoxes.h"
 #include "ShowActive.h"
 #include "Timer.h"
@@ -18,9 +20,10 @@
 
 namespace petlyashka::testing {
 
-// A TForm1 shown and active, as main() leaves it.
+// A TForm1 placed, shown and active, as main() leaves it.
 inline std::unique_ptr<TForm1> ShownForm() {
   auto form = std::make_unique<TForm1>();
+  PrepareOnAMonitor(Desktop::Current(), *form, TForm1::kOuterTopLeft);
   if (!ShowActive(*form)) {
     return nullptr;
   }

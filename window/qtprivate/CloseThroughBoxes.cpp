@@ -42,10 +42,6 @@ class CloseThroughBoxes final : public QWindowSystemEventHandler {
 }  // namespace
 
 void LetQtCloseRequestsThroughBoxes() {
-  // X11's requests are read off its events, on Qt's public API.
-  if (QGuiApplication::platformName() == u"xcb") {
-    return;
-  }
   // Lives as long as the program: Qt keeps a pointer to it.
   static CloseThroughBoxes closes;
   QWindowSystemInterfacePrivate::installWindowSystemEventHandler(&closes);

@@ -2,16 +2,16 @@
 
 namespace petlyashka {
 
-// Off X11, a close request from outside (on Wayland the compositor's, or one
-// from the title bar that Qt draws there itself) reaches its window even
-// while a message box blocks the window, and goes the way the window's own
-// close() goes, as X11's does (LetX11CloseRequestsThroughBoxes). Without
-// this the player could not close the game there while a box is open.
+// A close request from outside (the window manager's on X11, the
+// compositor's on Wayland, or one from the title bar that Qt draws there
+// itself) reaches its window even while a message box blocks the window, and
+// goes the way the window's own close() goes. Without this the player could
+// not close the game from its title bar or task bar while a box is open.
 //
 // Qt drops such a request before any QCloseEvent exists, in the handling it
 // shares between its platforms, and on Wayland no native event filter sees
-// it: only Qt's private window-system event handler does. On X11 this does
-// nothing.
+// it: only Qt's private window-system event handler does, and it sees every
+// platform's.
 void LetQtCloseRequestsThroughBoxes();
 
 }  // namespace petlyashka

@@ -4,11 +4,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "FramePlace.h"
+#include "Desktop.h"
 #include "Placement.h"
-#include "ScreenChanges.h"
-#include "ScreenPixels.h"
-#include "WindowFrame.h"
 
 namespace petlyashka {
 
@@ -22,31 +19,26 @@ namespace petlyashka {
 // is placed in the frame it put round the box's owner, which every window
 // manager of the test set gives a dialog too, and should the frame it tells
 // once it frames the box differ, the box moves to match.
-CentredBox::CentredBox(QWidget* owner) : QMessageBox(owner) {
+CentredBox::CentredBox(Desktop& desktop, QWidget* owner) : QMessageBox(owner), desktop_(desktop) {
   if (owner != nullptr) {
     owner->installEventFilter(this);
   }
-  OnScreenChanges(*this, [this] {
-    if (centredIn_) {
-      Centre(*centredIn_);
-    }
-  });
+  desktop.OnMonitorChanges(*this, [this](const QStringList& /*gone*/) { CentreAgain(); });
 }
 
 void CentredBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);
-  AskForFixedFrame(*this);
+  desktop_.AskForFixedFrame(*this);
   // The window manager tells frames in the screen's pixels, so the box is
   // measured in them: at a scale they are not Qt's.
   // Workaround(frame-geometry-lag, Qt 6.4.2): frameGeometry() lags a new frame until a move.
   QWidget* owner = parentWidget();
-  const QMargins estimate =
-      (owner != nullptr ? owner : this)->windowHandle()->frameMargins() * devicePixelRatioF();
-  Centre(ToldFrame(*windowHandle()).value_or(estimate));
-  frameWatch_ = WatchFrame(*windowHandle(), [this](QMargins frame) {
+  Centre(
+      desktop_.FrameTold(*this).value_or(desktop_.FrameMargins(owner != nullptr ? *owner : *this)));
+  frameWatch_ = desktop_.OnFrameTold(*this, [this](QMargins frame) {
     // The window manager tells the same frame again whenever it maps the box
     // anew; the box has been where it belongs since the first time.
-    if (frame != centredIn_) {
+    if (frame != centredWithFrame_) {
       Centre(frame);
     }
   });
@@ -58,34 +50,42 @@ void CentredBox::showEvent(QShowEvent* event) {
 // as a box half as large. Each new size is centred anew.
 void CentredBox::resizeEvent(QResizeEvent* event) {
   QMessageBox::resizeEvent(event);
-  if (centredIn_) {
-    Centre(*centredIn_);
-  }
+  CentreAgain();
 }
 
 // The owner moved: by the player, or onto a monitor that remains.
 bool CentredBox::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Move && centredIn_) {
-    Centre(*centredIn_);
+  if (event->type() == QEvent::Move) {
+    CentreAgain();
   }
   return QMessageBox::eventFilter(watched, event);
 }
 
+void CentredBox::CentreAgain() {
+  if (centredWithFrame_) {
+    Centre(*centredWithFrame_);
+  }
+}
+
 void CentredBox::Centre(const QMargins& frame) {
-  centredIn_ = frame;
-  const std::vector<Monitor> monitors = Monitors();
+  centredWithFrame_ = frame;
+  const std::vector<Monitor> monitors = desktop_.Monitors();
   QWidget* owner = parentWidget();
-  const QRect outer = InScreenPixels(*this, geometry()).marginsAdded(frame);
-  const std::optional<std::size_t> holding =
-      NearestMonitor(owner != nullptr ? FrameInScreenPixels(*owner) : outer, monitors);
+  const std::optional<std::size_t> holding = NearestMonitor(
+      owner != nullptr ? desktop_.FrameOnScreen(*owner) : InScreenPixels(geometry(), monitors),
+      monitors);
   if (!holding) {
     return;
   }
+  // Measured at the scale of the monitor it goes to, which Qt gives it there,
+  // wherever Qt had it before.
+  const Monitor& monitor = monitors[*holding];
+  const QSize outer = (QSizeF(size()) * monitor.scale).toSize().grownBy(frame);
   // Placed by its inside, as Qt placed it when it laid the box out: the
   // window manager takes a place by the frame only from a window that was
   // placed so from the start.
-  const QPoint corner = CentredOn(outer.size(), monitors[*holding].geometry);
-  setGeometry({FromScreenPixels(*this, corner + QPoint(frame.left(), frame.top())), size()});
+  const QPoint corner = CentredOn(outer, monitor.geometry);
+  setGeometry({FromScreenPixels(corner + QPoint(frame.left(), frame.top()), monitors), size()});
 }
 
 }  // namespace petlyashka

@@ -7,6 +7,8 @@
 
 namespace petlyashka {
 
+class Desktop;
+
 // A message box that sits in the middle of the monitor that holds most of its
 // owner's frame, frame and all, in that monitor's own pixels: on the
 // monitor the player is looking at, whichever Qt last showed a box on. It
@@ -14,7 +16,7 @@ namespace petlyashka {
 // the owner moves, and as monitors come, go and change.
 class CentredBox final : public QMessageBox {
  public:
-  explicit CentredBox(QWidget* owner);
+  CentredBox(Desktop& desktop, QWidget* owner);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -22,11 +24,13 @@ class CentredBox final : public QMessageBox {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // frame in the screen's pixels.
+  // frame, in the screen's pixels, is the one round the box.
   void Centre(const QMargins& frame);
+  void CentreAgain();
 
-  // The frame the box was last centred in, once it has been.
-  std::optional<QMargins> centredIn_;
+  Desktop& desktop_;
+  // The frame round the box it was last centred with, once it has been.
+  std::optional<QMargins> centredWithFrame_;
   std::unique_ptr<QObject> frameWatch_;
 };
 

@@ -1,83 +1,75 @@
 #include "OnAMonitor.h"
 
-#include <QGuiApplication>
-#include <QPointer>
-#include <QScreen>
 #include <QWidget>
-#include <QWindow>
 #include <memory>
 
-#include "FramePlace.h"
+#include "Desktop.h"
 #include "Placement.h"
-#include "ScreenChanges.h"
-#include "ScreenPixels.h"
-#include "WindowFrame.h"
 
 namespace petlyashka {
 
 namespace {
 
-QScreen* ScreenHolding(const QRect& frame) {
-  const std::optional<std::size_t> holding = MonitorHolding(frame, Monitors());
-  return holding ? QGuiApplication::screens().at(static_cast<qsizetype>(*holding)) : nullptr;
-}
-
 class MonitorKeeper final : public QObject {
  public:
-  MonitorKeeper(QWidget& window, QPoint corner)
-      : QObject(&window), window_(window), corner_(corner) {
-    // Moved before its native window is made: Qt then tells the window
-    // manager that the place is the frame's.
-    const QRect frame = FrameInScreenPixels(window);
-    Place(KeptOnAMonitor(QRect(corner, frame.size()), Monitors()));
+  MonitorKeeper(Desktop& desktop, QWidget& window, QPoint corner)
+      : QObject(&window), desktop_(desktop), window_(window), corner_(corner) {
+    const QRect frame = desktop.FrameOnScreen(window);
+    placed_ = CornerOnAMonitor(QRect(corner, frame.size()), desktop.Monitors());
+    desktop.PrepareWindow(window, placed_);
+    on_ = NameOfMonitorHolding(QRect(placed_, frame.size()), desktop.Monitors());
     // The window manager tells the frame as it takes the window in, when
-    // where the X server has the window is still on its way to the place
-    // asked for: the frame is counted from that place. Only on X11 does the
-    // place make the native window, and only there is a frame told.
-    if (QWindow* handle = window.windowHandle()) {
-      frameWatch_ = WatchFrame(
-          *handle, [this](QMargins) { Keep(QRect(placed_, FrameInScreenPixels(window_).size())); });
-    }
-    OnScreenChanges(*this, [this] { Keep(FrameInScreenPixels(window_)); });
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen* screen) {
-      cameFromAGoneMonitor_ = cameFromAGoneMonitor_ || screen == on_;
+    // where the display server has the window is still on its way to the
+    // place asked for: the frame is counted from that place.
+    frameWatch_ = desktop.OnFrameTold(
+        window, [this](QMargins) { Keep(QRect(placed_, desktop_.FrameOnScreen(window_).size())); });
+    desktop.OnMonitorChanges(*this, [this](const QStringList& gone) {
+      cameFromAGoneMonitor_ = !on_.isEmpty() && gone.contains(on_);
+      Keep(desktop_.FrameOnScreen(window_));
     });
   }
 
  private:
   void Keep(const QRect& frame) {
-    const std::vector<Monitor> monitors = Monitors();
-    const QPoint corner = cameFromAGoneMonitor_ ? LandedOnAMonitor(frame, corner_, monitors)
-                                                : KeptOnAMonitor(frame, monitors);
+    const std::vector<Monitor> monitors = desktop_.Monitors();
+    const QPoint corner = cameFromAGoneMonitor_ ? CornerAfterMonitorGone(frame, corner_, monitors)
+                                                : CornerOnAMonitor(frame, monitors);
     cameFromAGoneMonitor_ = false;
     placed_ = frame.topLeft();
     if (corner != frame.topLeft()) {
-      Place(corner);
+      Put(corner);
     } else {
-      on_ = ScreenHolding(frame);
+      on_ = NameOfMonitorHolding(frame, monitors);
     }
   }
 
-  void Place(QPoint corner) {
-    PlaceFrame(window_, corner);
+  void Put(QPoint corner) {
+    desktop_.PutFrame(window_, corner);
     placed_ = corner;
-    on_ = ScreenHolding(QRect(corner, FrameInScreenPixels(window_).size()));
+    on_ = NameOfMonitorHolding(QRect(corner, desktop_.FrameOnScreen(window_).size()),
+                               desktop_.Monitors());
   }
 
+  static QString NameOfMonitorHolding(const QRect& frame, const std::vector<Monitor>& monitors) {
+    const std::optional<std::size_t> holding = MonitorHolding(frame, monitors);
+    return holding ? monitors[*holding].name : QString();
+  }
+
+  Desktop& desktop_;
   QWidget& window_;
   QPoint corner_;
   // Where the frame's corner was put or last seen.
   QPoint placed_;
   // The monitor that holds the frame, as far as the game has seen.
-  QPointer<QScreen> on_;
+  QString on_;
   bool cameFromAGoneMonitor_ = false;
   std::unique_ptr<QObject> frameWatch_;
 };
 
 }  // namespace
 
-void KeepOnAMonitor(QWidget& window, QPoint corner) {
-  new MonitorKeeper(window, corner);
+void PrepareOnAMonitor(Desktop& desktop, QWidget& window, QPoint corner) {
+  new MonitorKeeper(desktop, window, corner);
 }
 
 }  // namespace petlyashka

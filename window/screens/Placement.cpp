@@ -28,6 +28,27 @@ int AxisMove(int start, int length, int from, int room) {
   return std::min(0, from + room - (start + length));
 }
 
+// The monitor whose part of Qt's pixels holds point: its corner, and its size
+// in the screen's pixels shrunk by its scale.
+const Monitor* HoldingInQtPixels(QPoint point, const std::vector<Monitor>& monitors) {
+  for (const Monitor& monitor : monitors) {
+    const QRectF inQt(monitor.geometry.topLeft(), QSizeF(monitor.geometry.size()) / monitor.scale);
+    if (inQt.contains(point)) {
+      return &monitor;
+    }
+  }
+  return monitors.empty() ? nullptr : &monitors.front();
+}
+
+const Monitor* HoldingInScreenPixels(QPoint point, const std::vector<Monitor>& monitors) {
+  for (const Monitor& monitor : monitors) {
+    if (monitor.geometry.contains(point)) {
+      return &monitor;
+    }
+  }
+  return monitors.empty() ? nullptr : &monitors.front();
+}
+
 }  // namespace
 
 std::optional<std::size_t> MonitorHolding(const QRect& frame,
@@ -66,7 +87,7 @@ QPoint LeastMove(const QRect& frame, const QRect& area) {
           AxisMove(frame.y(), frame.height(), area.y(), area.height())};
 }
 
-QPoint KeptOnAMonitor(const QRect& frame, const std::vector<Monitor>& monitors) {
+QPoint CornerOnAMonitor(const QRect& frame, const std::vector<Monitor>& monitors) {
   const bool onOne = std::any_of(monitors.begin(), monitors.end(), [&](const Monitor& monitor) {
     return monitor.geometry.contains(frame);
   });
@@ -77,18 +98,38 @@ QPoint KeptOnAMonitor(const QRect& frame, const std::vector<Monitor>& monitors) 
   return frame.topLeft() + LeastMove(frame, monitors[*nearest].available);
 }
 
-QPoint LandedOnAMonitor(const QRect& frame, QPoint offset, const std::vector<Monitor>& monitors) {
+QPoint CornerAfterMonitorGone(const QRect& frame, QPoint offset,
+                              const std::vector<Monitor>& monitors) {
   const std::optional<std::size_t> nearest = NearestMonitor(frame, monitors);
   if (!nearest) {
     return frame.topLeft();
   }
   const Monitor& monitor = monitors[*nearest];
-  return KeptOnAMonitor(QRect(monitor.geometry.topLeft() + offset, frame.size()), {monitor});
+  return CornerOnAMonitor(QRect(monitor.geometry.topLeft() + offset, frame.size()), {monitor});
 }
 
 QPoint CentredOn(QSize size, const QRect& area) {
   return {area.x() + (area.width() - size.width()) / 2,
           area.y() + (area.height() - size.height()) / 2};
+}
+
+QRect InScreenPixels(const QRect& rect, const std::vector<Monitor>& monitors) {
+  const Monitor* monitor = HoldingInQtPixels(rect.topLeft(), monitors);
+  if (monitor == nullptr) {
+    return rect;
+  }
+  const QPointF origin = monitor->geometry.topLeft();
+  return {((QPointF(rect.topLeft()) - origin) * monitor->scale + origin).toPoint(),
+          (QSizeF(rect.size()) * monitor->scale).toSize()};
+}
+
+QPoint FromScreenPixels(QPoint point, const std::vector<Monitor>& monitors) {
+  const Monitor* monitor = HoldingInScreenPixels(point, monitors);
+  if (monitor == nullptr) {
+    return point;
+  }
+  const QPointF origin = monitor->geometry.topLeft();
+  return ((QPointF(point) - origin) / monitor->scale + origin).toPoint();
 }
 
 }  // namespace petlyashka

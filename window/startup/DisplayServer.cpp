@@ -9,22 +9,13 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 #include <vector>
 
-#include "OnWayland.h"
 #include "StartupLine.h"
 
 namespace petlyashka {
 
 namespace {
-
-// The window has a fixed place on the screen and a fixed frame, and only X11
-// lets a program place its window and ask for its frame: under Wayland the
-// compositor places every window and Qt draws a title bar of its own. So X11
-// it is whenever an X server answers, XWayland included, and Wayland only when
-// none does. Qt tries them in this order itself, and connects only once.
-constexpr std::string_view kPlatforms = "xcb;wayland";
 
 // Workaround(thread-creation, Qt 6.4.2; 6.8.2 too): a thread Qt cannot start hangs the game.
 // Qt 6.4 reports a thread it cannot start as a warning and goes on without
@@ -55,6 +46,7 @@ Starting& State() {
   return starting;
 }
 
+// Workaround(xcb-refusal-stderr, libxcb 1.15): libxcb writes a server's refusal to stderr, unended.
 // libxcb writes the reason a server gives for refusing a connection straight
 // to standard error, unended; it is caught in a file of its own while Qt
 // starts, to go into the game's own line.
@@ -78,8 +70,10 @@ QByteArray ReleaseStandardError(Starting& starting) {
   }
   dup2(starting.savedStandardError, STDERR_FILENO);
   close(starting.savedStandardError);
+  // Workaround(fortify-read, lintian 2.116): a read() checked in full counts as unfortified.
   // Through QFile rather than read(): a read() that the compiler has checked
-  // in full is left unfortified, and the package's checks want none.
+  // in full is left unfortified, and lintian's hardening check takes that
+  // for a binary built without fortify.
   QFile reader;
   if (reader.open(starting.caught, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     if (reader.seek(0)) {
@@ -149,28 +143,23 @@ void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& me
 
 }  // namespace
 
-DisplayServerStart::DisplayServerStart() {
+DisplayServerStart::DisplayServerStart(const QByteArray& platforms) {
   Starting& starting = State();
   starting.platforms = qgetenv("QT_QPA_PLATFORM");
   // A platform the player chose in QT_QPA_PLATFORM wins.
   starting.chosenByPlayer = !starting.platforms.isEmpty();
   if (!starting.chosenByPlayer) {
-    starting.platforms = QByteArray(kPlatforms.data(), static_cast<qsizetype>(kPlatforms.size()));
+    // Qt tries them in this order itself, and connects only once.
+    starting.platforms = platforms;
     qputenv("QT_QPA_PLATFORM", starting.platforms);
   }
   starting.previous = qInstallMessageHandler(&Hold);
   CatchStandardError(starting);
 }
 
+// Qt has its platform: what was said meanwhile goes on to standard error,
+// unless it was about a display server that the game tried and did without.
 DisplayServerStart::~DisplayServerStart() {
-  Started();
-}
-
-void DisplayServerStart::Started() {
-  if (started_) {
-    return;
-  }
-  started_ = true;
   Starting& starting = State();
   const QByteArray caught = ReleaseStandardError(starting);
   qInstallMessageHandler(&PassOn);
@@ -189,19 +178,6 @@ void DisplayServerStart::Started() {
     }
   }
   starting.held.clear();
-}
-
-// Workaround(wayland-exit-hang, Qt 6.4.2; 6.8.2 too): Qt's Wayland client can hang at exit.
-// Qt 6.4's Wayland client now and then hangs for good while it takes its
-// connection down at the end (its event thread waits on a read that never
-// comes), and the frozen window stays on screen. Everything of the game has
-// been destroyed by then: on Wayland the process ends right there, and the
-// compositor drops the connection itself.
-void LeaveDisplayServer(int code) {
-  if (OnWayland()) {
-    std::fflush(nullptr);
-    std::_Exit(code);
-  }
 }
 
 }  // namespace petlyashka

@@ -42,10 +42,6 @@ FontsAhead::FontsAhead() {
 }
 
 FontsAhead::~FontsAhead() {
-  Ready();
-}
-
-void FontsAhead::Ready() {
   if (loading_.joinable()) {
     loading_.join();
     // The parser frees most of what it takes as it goes, and the thread's

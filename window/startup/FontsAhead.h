@@ -8,9 +8,10 @@ namespace petlyashka {
 // Reading it takes nearly a third of the time from a made application to the window
 // on the screen, and Qt would read it only at the window's first layout; Qt's
 // start is mostly loading libraries and asking the display server, and leaves
-// a second core idle. Make it after KeepStartupId, and call Ready() before
-// the game's next change to the environment, once the application object is
-// made.
+// a second core idle. Lives while the application object is made; its end
+// waits until the configuration is loaded. The thread reads the environment,
+// so nothing else may change it while this lives but Qt, which takes out
+// only the start-up id (KeepStartupId).
 class FontsAhead {
  public:
   FontsAhead();
@@ -19,9 +20,6 @@ class FontsAhead {
   FontsAhead(FontsAhead&&) = delete;
   FontsAhead& operator=(FontsAhead&&) = delete;
   ~FontsAhead();
-
-  // Waits until the configuration is loaded.
-  void Ready();
 
  private:
   std::thread loading_;

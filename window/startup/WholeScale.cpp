@@ -12,12 +12,10 @@
 #include <optional>
 #include <vector>
 
-#include "FramePlace.h"
+#include "Desktop.h"
 #include "Placement.h"
-#include "ScreenPixels.h"
 #include "StartupId.h"
 #include "StartupLine.h"
-#include "WindowFrame.h"
 
 namespace petlyashka {
 
@@ -26,16 +24,6 @@ namespace {
 // No X screen is wider than 32767 pixels: at a larger factor not even one
 // pixel of the design could be shown, and Qt's sizes overflow.
 constexpr double kLargestScale = 32767;
-
-// What the start-up chose, for the fit once the window exists.
-struct Chosen {
-  bool rounding = false;
-};
-
-Chosen& Choice() {
-  static Chosen chosen;
-  return chosen;
-}
 
 // Qt's RoundPreferFloor: down, unless three quarters of the way up; never
 // below 1.
@@ -62,13 +50,13 @@ constexpr const char* kFitted = "PETLYASHKA_SCALE_FITTED";
 // QT_SCALE_FACTOR_ROUNDING_POLICY, which Qt 6.8 reads only once the
 // application exists, with a warning to the player that the policy came late.
 // Workaround(rounding-policy-variable, Qt 6.8.2): Qt takes that variable too late, and warns.
-void StartAnewAt(int scale, double ratio) {
+void StartAnewAt(int scale, double ratio, const QByteArray& startupId) {
   const QByteArray given = qgetenv("QT_SCALE_FACTOR");
   const double factor = given.isEmpty() ? 1.0 : given.toDouble();
   const double desktop = ratio / factor;
   qputenv("QT_SCALE_FACTOR", QByteArray::number(scale / desktop, 'g', 17));
   qputenv(kFitted, "1");
-  GiveBackStartupId();
+  GiveBackStartupId(startupId);
   QByteArray startedAs = QCoreApplication::arguments().value(0).toLocal8Bit();
   const std::array<char*, 2> arguments{startedAs.data(), nullptr};
   std::fflush(nullptr);
@@ -87,7 +75,7 @@ void StartAnewAt(int scale, double ratio) {
 // to the fonts, so the text keeps the desktop's size; one the player sets in
 // QT_SCALE_FACTOR is rounded here the same way, text and all. A player who
 // names a rounding policy of their own gets Qt's scaling untouched.
-void ChooseWholeScale() {
+bool ChooseWholeScale() {
   const QByteArray given = qgetenv("QT_SCALE_FACTOR");
   if (!given.isEmpty() && !IsAScale(given)) {
     WriteStartupLine("QT_SCALE_FACTOR=\"" + given +
@@ -95,19 +83,19 @@ void ChooseWholeScale() {
     qunsetenv("QT_SCALE_FACTOR");
   }
   if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) {
-    return;
+    return false;
   }
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
   if (qEnvironmentVariableIsSet(kFitted)) {
     qunsetenv(kFitted);
-    return;
+    return false;
   }
-  Choice().rounding = true;
   if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
     qputenv("QT_SCALE_FACTOR",
             QByteArray::number(RoundPreferFloor(qgetenv("QT_SCALE_FACTOR").toDouble())));
   }
+  return true;
 }
 
 int FittingScale(int chosen, QSize size, QMargins frame, QPoint corner, QRect available) {
@@ -130,14 +118,14 @@ int FittingScale(int chosen, QSize size, QMargins frame, QPoint corner, QRect av
 // A frame told only after the window is shown starts nothing anew: the
 // window then keeps its scale, on its monitor. At scale 1, where nothing
 // smaller exists, this costs nothing.
-void FitWholeScale(QWidget& window) {
+void FitWholeScale(Desktop& desktop, QWidget& window, const QByteArray& startupId) {
   const double ratio = window.devicePixelRatioF();
-  if (!Choice().rounding || ratio <= 1) {
+  if (ratio <= 1) {
     return;
   }
   const int chosen = qRound(ratio);
-  const QRect placed = FrameInScreenPixels(window);
-  const std::vector<Monitor> monitors = Monitors();
+  const QRect placed = desktop.FrameOnScreen(window);
+  const std::vector<Monitor> monitors = desktop.Monitors();
   const std::optional<std::size_t> holding = MonitorHolding(placed, monitors);
   if (!holding) {
     return;
@@ -148,12 +136,12 @@ void FitWholeScale(QWidget& window) {
   };
   int scale = fitting(QMargins());
   if (scale == chosen) {
-    if (const std::optional<QMargins> frame = AskedFrame(*window.windowHandle())) {
+    if (const std::optional<QMargins> frame = desktop.FrameAskedFor(window)) {
       scale = fitting(*frame);
     }
   }
   if (scale < chosen) {
-    StartAnewAt(scale, ratio);
+    StartAnewAt(scale, ratio, startupId);
   }
 }
 

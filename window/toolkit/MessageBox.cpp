@@ -5,13 +5,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <memory>
 
-#include "Activation.h"
 #include "Application.h"
-#include "BoxInFront.h"
 #include "CentredBox.h"
-#include "QtTitleBar.h"
-#include "WindowFrame.h"
+#include "Desktop.h"
 
 namespace petlyashka {
 
@@ -21,8 +19,9 @@ void Show(QMessageBox::Icon icon, const QString& text) {
   if (Ending()) {
     return;
   }
+  Desktop& desktop = Desktop::Current();
   const QPointer<QWidget> wasActive = QApplication::activeWindow();
-  CentredBox box(wasActive);
+  CentredBox box(desktop, wasActive);
   // Every box blocks every other window; its owner only tells the window
   // manager where it belongs.
   box.setWindowModality(Qt::ApplicationModal);
@@ -33,25 +32,24 @@ void Show(QMessageBox::Icon icon, const QString& text) {
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  // Workaround(title-bar-width, Qt 6.4.2; 6.8.2 too): a box is narrower than Qt's Wayland caption.
-  // QMessageBox sizes itself anew whenever its layout changes, and makes its
-  // layout anew with each new icon, leaving room for the caption as it
-  // reckons; where Qt draws the title bar itself that is too little, and only
-  // a layout that is as wide keeps it.
+  // As wide as the desktop's title bar needs for the caption. QMessageBox
+  // sizes itself anew whenever its layout changes, and makes its layout anew
+  // with each new icon, leaving room for the caption as it reckons: only a
+  // layout that is as wide keeps it.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()); grid != nullptr) {
-    grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0), grid->rowCount(), 0, 1,
-                  grid->columnCount());
+    grid->addItem(new QSpacerItem(desktop.TitleBarWidth(box.windowTitle()), 0), grid->rowCount(), 0,
+                  1, grid->columnCount());
   }
   // Only RequestEnd ends the game: the box closing must never look to Qt
   // like the last window closing.
   box.setAttribute(Qt::WA_QuitOnClose, false);
-  BoxInFront inFront(box);
+  const std::unique_ptr<BoxInFront> inFront = desktop.KeepInFront(box);
   do {
     box.exec();
-  } while (inFront.ComesBack() && !Ending());
+  } while (inFront->ComesBack() && !Ending());
   // Nothing becomes active by itself where there is no window manager.
   if (wasActive != nullptr && wasActive->isVisible()) {
-    Activate(*wasActive);
+    desktop.Activate(*wasActive);
   }
 }
 

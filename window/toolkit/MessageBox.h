@@ -5,7 +5,9 @@
 namespace petlyashka {
 
 // The simple message box: application title as caption, no icon, one "OK"
-// that is both default and cancel, centred on the screen, application-modal.
+// that is both default and cancel, application-modal, centred on the monitor
+// that holds most of the window that was active (CentredBox), and kept in
+// front as the current desktop needs.
 // It runs a nested event loop, in which ticks and repaints go on, and returns
 // once dismissed, or at once when the application is ending. Afterwards the
 // window that was active is active again.

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "OnWayland.h"
 #include "xdg-shell-client-protocol.h"
 
 namespace petlyashka {
@@ -64,10 +63,6 @@ void TakeBack(QWindow& window) {
 }  // namespace
 
 void RefuseMaximise(QWidget& window) {
-  if (!OnWayland()) {
-    return;
-  }
-  window.winId();
   QWindow* handle = window.windowHandle();
   QObject::connect(handle, &QWindow::windowStateChanged, handle, [handle](Qt::WindowState state) {
     if (state == Qt::WindowMaximized) {

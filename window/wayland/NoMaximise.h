@@ -4,12 +4,11 @@ class QWidget;
 
 namespace petlyashka {
 
-// On Wayland, where Qt draws the title bar itself and draws a maximise button
-// whatever the window's flags say, a click on that button leaves the window
-// as it was. The window has a fixed size and nothing to maximise into, and a
+// Where Qt draws the title bar itself and draws a maximise button whatever
+// the window's flags say, a click on that button leaves the window as it
+// was. The window has a fixed size and nothing to maximise into, and a
 // compositor that takes the request (weston) would then end the game over the
-// mismatch. Elsewhere it does nothing. Makes the native window if there is
-// none yet.
+// mismatch. Once the window has its native window.
 void RefuseMaximise(QWidget& window);
 
 }  // namespace petlyashka

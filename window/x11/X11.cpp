@@ -1,6 +1,5 @@
 #include "X11.h"
 
-#include <QGuiApplication>
 #include <span>
 
 #include "XcbReply.h"
@@ -8,11 +7,6 @@
 namespace petlyashka::x11 {
 
 using xcb::Own;
-
-xcb_connection_t* Connection() {
-  const auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return native == nullptr ? nullptr : native->connection();
-}
 
 xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
   return xcb::InternAtom(connection, name);

@@ -11,11 +11,7 @@
 namespace petlyashka::x11 {
 
 // The few X11 requests that Qt does not make the way the game needs them,
-// over the application's own connection. Away from Qt's xcb platform there is
-// no connection: callers ask Connection() first and do nothing without one.
-
-// The application's own connection, or nullptr on any other platform.
-xcb_connection_t* Connection();
+// over the application's own connection.
 
 xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name);
 

@@ -1,38 +1,33 @@
-#include "BoxInFront.h"
+#include "WaylandBoxInFront.h"
 
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
 
-#include "Activation.h"
-#include "OnWayland.h"
-
 namespace petlyashka {
 
-BoxInFront::BoxInFront(QDialog& box) : box_(box) {
-  if (!OnWayland()) {
-    return;
-  }
+WaylandBoxInFront::WaylandBoxInFront(Desktop& desktop, QDialog& box)
+    : desktop_(desktop), box_(box) {
   box_.installEventFilter(this);
-  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &BoxInFront::FocusChanged);
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WaylandBoxInFront::FocusChanged);
 }
 
-bool BoxInFront::ComesBack() {
+bool WaylandBoxInFront::ComesBack() {
   const bool comes = comesBack_;
   comesBack_ = false;
   return comes;
 }
 
-bool BoxInFront::eventFilter(QObject* watched, QEvent* event) {
+bool WaylandBoxInFront::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Show:
       askOnPaint_ = true;
       // Workaround(box-minimise, Qt 6.4.2; 6.8.2 too): Qt's Wayland title bar minimises a box.
       // Qt's Wayland client takes a minimise back from the widget before the
-      // widget hears of it (Qt 6.4): only the window tells.
-      connect(box_.windowHandle(), &QWindow::windowStateChanged, this, &BoxInFront::StateChanged,
-              Qt::UniqueConnection);
+      // widget hears of it: only the window tells.
+      connect(box_.windowHandle(), &QWindow::windowStateChanged, this,
+              &WaylandBoxInFront::StateChanged, Qt::UniqueConnection);
       break;
     case QEvent::Paint:
       // Asked for only once the box is drawn: a compositor ignores a request
@@ -44,7 +39,7 @@ bool BoxInFront::eventFilter(QObject* watched, QEvent* event) {
             this,
             [this] {
               if (box_.isVisible() && QGuiApplication::focusWindow() != box_.windowHandle()) {
-                Activate(box_);
+                desktop_.Activate(box_);
               }
             },
             Qt::QueuedConnection);
@@ -56,15 +51,15 @@ bool BoxInFront::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void BoxInFront::StateChanged(Qt::WindowState state) {
+void WaylandBoxInFront::StateChanged(Qt::WindowState state) {
   if (state == Qt::WindowMinimized) {
     // Not from within Qt's own handling of the state.
-    QMetaObject::invokeMethod(this, &BoxInFront::ShowAnew, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &WaylandBoxInFront::ShowAnew, Qt::QueuedConnection);
   }
 }
 
 // Workaround(box-in-front, Qt 6.4.2; 6.8.2 too): on Wayland a blocked window raised hides its box.
-void BoxInFront::FocusChanged(QWindow* focus) {
+void WaylandBoxInFront::FocusChanged(QWindow* focus) {
   QWindow* window = box_.windowHandle();
   // Only the topmost box takes the keyboard back: a box opened over this
   // one has it.
@@ -74,7 +69,7 @@ void BoxInFront::FocusChanged(QWindow* focus) {
   }
 }
 
-void BoxInFront::ShowAnew() {
+void WaylandBoxInFront::ShowAnew() {
   if (!box_.isVisible()) {
     return;
   }

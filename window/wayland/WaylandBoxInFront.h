@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QObject>
+#include "Desktop.h"
 
 class QDialog;
 class QWindow;
 
 namespace petlyashka {
 
-// Where the compositor leaves it to the program (Wayland), an open modal box
+// On Wayland, where the compositor leaves it to the program, an open modal box
 // is kept in front, with the keyboard, as a modal box is on the desktop the
 // game was made for, where a click on its blocked owner brings it forward.
 // A Wayland client can neither raise a window nor take the keyboard; it can
@@ -23,15 +23,12 @@ namespace petlyashka {
 //   minimise back, and a minimised box leaves a game that nothing can
 //   dismiss. Qt's own title bar (weston, mutter) has a minimise button that
 //   no window flag takes away (its bradient decoration draws all three
-//   buttons whatever the flags say, Qt 6.4).
-// On X11 the window manager does all this itself, and nothing is changed.
-class BoxInFront final : public QObject {
+//   buttons whatever the flags say).
+class WaylandBoxInFront final : public BoxInFront {
  public:
-  explicit BoxInFront(QDialog& box);
+  WaylandBoxInFront(Desktop& desktop, QDialog& box);
 
-  // Whether the box went away to come back: it is to be shown and run
-  // again. Reading it answers each going once.
-  [[nodiscard]] bool ComesBack();
+  [[nodiscard]] bool ComesBack() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +38,7 @@ class BoxInFront final : public QObject {
   void FocusChanged(QWindow* focus);
   void ShowAnew();
 
+  Desktop& desktop_;
   QDialog& box_;
   bool askOnPaint_ = false;
   bool comesBack_ = false;
