@@ -88,10 +88,13 @@ std::optional<QMargins> Desktop::FrameAskedFor(QWidget& /*window*/) {
   return std::nullopt;
 }
 
+// A desktop that tells frames keeps told.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 std::unique_ptr<QObject> Desktop::OnFrameTold(QWidget& /*window*/,
                                               std::function<void(QMargins)> /*told*/) {
   return nullptr;
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 std::vector<Monitor> Desktop::Monitors() {
   return PlatformMonitors();

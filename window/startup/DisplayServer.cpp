@@ -18,7 +18,7 @@ namespace petlyashka {
 namespace {
 
 // Workaround(thread-creation, Qt 6.4.2; 6.8.2 too): a thread Qt cannot start hangs the game.
-// Qt 6.4 reports a thread it cannot start as a warning and goes on without
+// Qt reports a thread it cannot start as a warning and goes on without
 // it: without its xcb event thread the window never shows, and without the
 // D-Bus thread that the accessibility bridge starts with the first window the
 // process waits for it for good. Either way the game never ends.

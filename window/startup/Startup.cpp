@@ -8,10 +8,11 @@
 
 namespace petlyashka {
 
-Startup::Startup(int argc, char* argv[], const QByteArray& platforms) : arguments_(argc, argv) {
+Startup::Startup(int argc, char** argv, const QByteArray& platforms) : arguments_(argc, argv) {
   // First, before Qt or any thread takes files or address space.
   EnsureLimits();
   // Qt settles its scale factors as the application object is made.
+  // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): after the limits, as written
   mayStartAnew_ = ChooseWholeScale();
   {
     // Sets QT_QPA_PLATFORM, and while it lives catches what Qt says as it

@@ -17,7 +17,7 @@ class Desktop;
 // where the player names none.
 class Startup {
  public:
-  Startup(int argc, char* argv[], const QByteArray& platforms);
+  Startup(int argc, char** argv, const QByteArray& platforms);
 
   // Once the window has its native window and its place, and before any
   // window maps: where the window would run off its monitor at the whole
