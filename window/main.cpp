@@ -40,6 +40,7 @@ int main(int argc, char* argv[]) {
   // Right after the application exists: the desktop is the platform's from
   // here on, and ends before the application does.
   const std::unique_ptr<petlyashka::Desktop> desktop = ChooseDesktop();
+  // Before any window can be asked to close.
   petlyashka::Desktop::LetClosesThroughBoxes();
   // Before any window or menu bar is made: both are application-wide.
   petlyashka::TieToDesktopEntry();
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
     petlyashka::ShowOnDesktop(Form1);
     code = QApplication::exec();
   }
+  // Once everything of the game has been destroyed, before the application.
   desktop->Leave(code);
   return code;
 }
