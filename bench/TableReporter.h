@@ -20,6 +20,17 @@ struct Figure {
   const char* unit;  // "ns" or "us"
 };
 
+// Whether a run ended in an error or was skipped: Google Benchmark 1.7
+// (Debian 12) flags an error, 1.8 (Debian 13) says why a run was skipped.
+template <typename Run>
+bool Failed(const Run& run) {
+  if constexpr (requires { run.error_occurred; }) {
+    return run.error_occurred;
+  } else {
+    return static_cast<int>(run.skipped) != 0;
+  }
+}
+
 // Google Benchmark's plain report, then one table row per figure from the
 // median of its repetitions.
 class TableReporter final : public benchmark::ConsoleReporter {
@@ -30,7 +41,7 @@ class TableReporter final : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.aggregate_name == "median" && !run.error_occurred) {
+      if (run.aggregate_name == "median" && !Failed(run)) {
         mediansNs_[run.run_name.function_name] =
             run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
       }
