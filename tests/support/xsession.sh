@@ -205,7 +205,7 @@ await() {
   done
 }
 
-# Workaround(openbox-event-queue, Qt 6.4.2): openbox 3.6 leaves events it has read unhandled until another comes.
+# Workaround(openbox-event-queue, openbox 3.6): openbox leaves events it has read unhandled until another comes.
 # nudge_wm: under openbox, a property of the harness's own changed on the
 # root window, an event for openbox. While it handles one event openbox reads
 # the others that have come in into a queue of its own, and then waits for

@@ -38,7 +38,7 @@ void CentredBox::showEvent(QShowEvent* event) {
   AskForFixedFrame(*this);
   // The window manager tells frames in the screen's pixels, so the box is
   // measured in them: at a scale they are not Qt's.
-  // Workaround(frame-geometry-lag, Qt 6.4.2): frameGeometry() lags a new frame until a move.
+  // Workaround(frame-geometry-lag, Qt 6.4.2; 6.8.2 too): frameGeometry() lags a new frame.
   QWidget* owner = parentWidget();
   const QMargins estimate =
       (owner != nullptr ? owner : this)->windowHandle()->frameMargins() * devicePixelRatioF();
