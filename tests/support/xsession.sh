@@ -191,6 +191,12 @@ game_ended() {
 # limits: a loaded machine is slow, and a pass is quick anyway. Should the
 # game end meanwhile, there is nothing left to wait for.
 await() {
+  try_await "$@" || fail "gave up waiting for $2"
+}
+
+# try_await SECONDS WHAT COMMAND...: await, but once the time is up it
+# returns 1, for a caller that then says what it saw instead.
+try_await() {
   local seconds=$1 what=$2
   shift 2
   local deadline=$((SECONDS + seconds)) ended
@@ -200,7 +206,7 @@ await() {
     nudge_wm
     attempt "$@" >/dev/null 2>&1 && return 0
     ((ended == 0)) || fail "the game ended while waiting for $what"
-    ((SECONDS < deadline)) || fail "gave up waiting for $what"
+    ((SECONDS < deadline)) || return 1
     sleep 0.05
   done
 }
