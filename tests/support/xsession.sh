@@ -15,6 +15,7 @@
 #   APPMENU_REGISTRAR  a stand-in for a global-menu service (appmenu-registrar)
 #   CURSOR_PROBE       the pointer as the X server shows it (cursor-probe)
 #   MAP_PROBE          a window's property as it was at its map (map-probe)
+#   STARTUP_PROBE      the startup notification messages sent (startup-probe)
 #
 # E2E_WM=openbox or E2E_WM=kwin in the environment makes start_x start that
 # window manager on the server as well; start_openbox does it for a scenario
