@@ -35,22 +35,11 @@ frame_at() {
   read -r x y _ < <(window_frame "$window") && ((x == $1 && y == $2))
 }
 
-# expect_box_on and expect_frame_at wait as await does, and say where the
-# frame was last seen when they give up.
-# awaited SECONDS WHAT COMMAND...
-awaited() {
-  local deadline=$((SECONDS + $1)) what=$2
-  shift 2
-  until "$@"; do
-    ! game_ended || fail "the game ended while waiting for $what"
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
-
+# expect_box_on and expect_frame_at say where the frame was last seen when
+# they give up.
 # expect_frame_at X Y WHAT
 expect_frame_at() {
-  awaited 10 "the window's frame" frame_at "$1" "$2" ||
+  try_await 10 "the window's frame" frame_at "$1" "$2" ||
     fail "the window's frame is at $(window_frame "$window" | cut -d' ' -f1-2) $3, not at $1, $2"
 }
 
@@ -68,7 +57,7 @@ centred_on() {
 # expect_box_on X Y WIDTH HEIGHT WHAT
 expect_box_on() {
   [[ -z ${E2E_WM:-} ]] || await 10 "the lose box's frame" framed "$box"
-  awaited 10 "the lose box" centred_on "$@" ||
+  try_await 10 "the lose box" centred_on "$@" ||
     fail "the lose box's frame $(window_frame "$box" | awk '{ print $3 "x" $4, "at", $1 "," $2 }') is not in the middle of the monitor $3x$4+$1+$2 $5"
 }
 

@@ -3,14 +3,14 @@
 # A ctest entry for a scenario that sources xsession.sh, labelled x11 and
 # LABELS (wm, wayland, package, slow: what else it needs). The scenario finds
 # the game and the probes by name in its environment (GAME, SCREEN_PROBE,
-# APPMENU_REGISTRAR, CURSOR_PROBE, MAP_PROBE), each set when this tree builds it; its
-# time limit is SECONDS in a plain build.
+# APPMENU_REGISTRAR, CURSOR_PROBE, MAP_PROBE, STARTUP_PROBE), each set when
+# this tree builds it; its time limit is SECONDS in a plain build.
 function(xsession_test name script seconds)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "LABELS;ARGS;ENVIRONMENT")
   set(environment ${arg_ENVIRONMENT})
   foreach(program GAME:petlyashka SCREEN_PROBE:screen-probe
                   APPMENU_REGISTRAR:appmenu-registrar CURSOR_PROBE:cursor-probe
-                  MAP_PROBE:map-probe)
+                  MAP_PROBE:map-probe STARTUP_PROBE:startup-probe)
     string(REPLACE ":" ";" program ${program})
     list(GET program 0 variable)
     list(GET program 1 target)

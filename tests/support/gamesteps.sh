@@ -237,10 +237,9 @@ menu_keys() {
 # is held until it is seen, as a player holds a key until the screen answers,
 # and no key repeats here (xsession.sh and wayland.sh turn it off), however
 # long it is held.
-# Workaround(weston-popup-grab, Qt 6.4.2): weston closes a drop-down at once
-# when its grab comes after the key that opened it is released, and Qt asks
-# for the grab only once the game has handled the press, after a loaded
-# client has read a short tap's release too.
+# Workaround(weston-popup-grab, weston 10): weston closes a drop-down whose grab comes after its key is up.
+# Qt asks for the drop-down's grab only once the game has handled the press,
+# and a loaded client has read a short tap's release by then too.
 choose_level() {
   local row from
   menu_keys Right Right Right

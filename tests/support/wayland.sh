@@ -100,7 +100,7 @@ pointer_into_compositor() {
   xdotool mousemove --sync "$((compositor_width + 10))" "$((compositor_height + 10))"
 }
 
-# Workaround(weston-late-pointer, Qt 6.8.2): weston 14 sends a click made just after the pointer came to no window.
+# Workaround(weston-late-pointer, weston 14; not 10): weston sends a click made just after the pointer came to no window.
 # pointer_on_field: the pointer comes into the compositor's window and onto
 # the game's field, and is left there until the compositor has handed it to
 # the game. weston 14 (Debian 13's) tells a window that the pointer is on it

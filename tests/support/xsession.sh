@@ -15,6 +15,7 @@
 #   APPMENU_REGISTRAR  a stand-in for a global-menu service (appmenu-registrar)
 #   CURSOR_PROBE       the pointer as the X server shows it (cursor-probe)
 #   MAP_PROBE          a window's property as it was at its map (map-probe)
+#   STARTUP_PROBE      the startup notification messages sent (startup-probe)
 #
 # E2E_WM=openbox or E2E_WM=kwin in the environment makes start_x start that
 # window manager on the server as well; start_openbox does it for a scenario
@@ -191,6 +192,12 @@ game_ended() {
 # limits: a loaded machine is slow, and a pass is quick anyway. Should the
 # game end meanwhile, there is nothing left to wait for.
 await() {
+  try_await "$@" || fail "gave up waiting for $2"
+}
+
+# try_await SECONDS WHAT COMMAND...: await, but once the time is up it
+# returns 1, for a caller that then says what it saw instead.
+try_await() {
   local seconds=$1 what=$2
   shift 2
   local deadline=$((SECONDS + seconds)) ended
@@ -200,12 +207,12 @@ await() {
     nudge_wm
     attempt "$@" >/dev/null 2>&1 && return 0
     ((ended == 0)) || fail "the game ended while waiting for $what"
-    ((SECONDS < deadline)) || fail "gave up waiting for $what"
+    ((SECONDS < deadline)) || return 1
     sleep 0.05
   done
 }
 
-# Workaround(openbox-event-queue, Qt 6.4.2): openbox 3.6 leaves events it has read unhandled until another comes.
+# Workaround(openbox-event-queue, openbox 3.6): openbox leaves events it has read unhandled until another comes.
 # nudge_wm: under openbox, a property of the harness's own changed on the
 # root window, an event for openbox. While it handles one event openbox reads
 # the others that have come in into a queue of its own, and then waits for

@@ -6,7 +6,7 @@
 
 namespace petlyashka {
 
-// Workaround(screen-size-rounding, Qt 6.4.2): QScreen rounds a monitor's size in its own pixels.
+// Workaround(screen-size-rounding, Qt 6.4.2; 6.8.2 too): QScreen rounds a monitor's size.
 // From the platform's own screen, which has them in the screen's pixels:
 // Qt rounds a monitor's size in its pixels, and at scale 3 a monitor 2560
 // pixels wide is 853 of them, 2559 pixels.

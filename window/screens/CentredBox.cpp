@@ -31,7 +31,7 @@ void CentredBox::showEvent(QShowEvent* event) {
   desktop_.AskForFixedFrame(*this);
   // The window manager tells frames in the screen's pixels, so the box is
   // measured in them: at a scale they are not Qt's.
-  // Workaround(frame-geometry-lag, Qt 6.4.2): frameGeometry() lags a new frame until a move.
+  // Workaround(frame-geometry-lag, Qt 6.4.2; 6.8.2 too): frameGeometry() lags a new frame.
   QWidget* owner = parentWidget();
   Centre(
       desktop_.FrameTold(*this).value_or(desktop_.FrameMargins(owner != nullptr ? *owner : *this)));

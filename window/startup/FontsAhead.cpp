@@ -10,7 +10,7 @@ namespace petlyashka {
 
 namespace {
 
-// Workaround(fontconfig-short-of-memory, Qt 6.4.2): fontconfig 2.14 crashes short of memory.
+// Workaround(fontconfig-short-of-memory, fontconfig 2.14): fontconfig crashes short of memory.
 // A thread costs its stack and, at its first allocation, a heap of its own of
 // 64 MiB of address space. Where the address space is bounded, that is taken
 // from what Qt needs to start; and fontconfig 2.14, short of memory while it

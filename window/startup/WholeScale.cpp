@@ -49,7 +49,7 @@ constexpr const char* kFitted = "PETLYASHKA_SCALE_FITTED";
 // again nor fitting once more. A variable of the game's own tells it so, not
 // QT_SCALE_FACTOR_ROUNDING_POLICY, which Qt 6.8 reads only once the
 // application exists, with a warning to the player that the policy came late.
-// Workaround(rounding-policy-variable, Qt 6.8.2): Qt takes that variable too late, and warns.
+// Workaround(rounding-policy-variable, Qt 6.8.2; not 6.4.2): Qt reads it too late, and warns.
 void StartAnewAt(int scale, double ratio, const QByteArray& startupId) {
   const QByteArray given = qgetenv("QT_SCALE_FACTOR");
   const double factor = given.isEmpty() ? 1.0 : given.toDouble();
