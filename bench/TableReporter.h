@@ -20,6 +20,18 @@ struct Figure {
   const char* unit;  // "ns" or "us"
 };
 
+// Whether a run ended without a time. Google Benchmark 1.8 (Debian 13's 1.9.1)
+// replaced the run's error_occurred with skipped, which also covers a run
+// skipped on purpose; Debian 12's 1.7.1 has only the first.
+template <typename BenchmarkRun>
+bool EndedWithoutTime(const BenchmarkRun& run) {
+  if constexpr (requires { run.skipped; }) {
+    return static_cast<int>(run.skipped) != 0;
+  } else {
+    return run.error_occurred;
+  }
+}
+
 // Google Benchmark's plain report, then one table row per figure from the
 // median of its repetitions.
 class TableReporter final : public benchmark::ConsoleReporter {
@@ -30,7 +42,7 @@ class TableReporter final : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.aggregate_name == "median" && !run.error_occurred) {
+      if (run.aggregate_name == "median" && !EndedWithoutTime(run)) {
         mediansNs_[run.run_name.function_name] =
             run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
       }
