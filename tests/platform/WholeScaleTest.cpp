@@ -2,7 +2,8 @@
 // Qt rounds the desktop's, down unless three quarters of the way up and never
 // below 1, and one that is no scale left out; a rounding policy the player
 // names leaves the rounding to Qt. Then the largest whole scale at which the
-// window fits the screen.
+// window fits the screen, and its height made whole in the display server's
+// units.
 
 #include <QGuiApplication>
 #include <QTest>
@@ -107,6 +108,28 @@ class WholeScaleTest : public QObject {
     QFETCH(QMargins, frame);
     QFETCH(int, fitting);
     QCOMPARE(FittingScale(chosen, QSize(632, 445), frame, QPoint(192, 166), available), fitting);
+  }
+
+  // Over an output's buffer scale on Wayland: 100 % over 2 is a factor of
+  // 1/2, 200 % over 3 one of 2/3; Debian 13's menu bar makes the window 445
+  // high, Debian 12's 446.
+  static void makesTheHeightWhole_data() {
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<int>("whole");
+    QTest::newRow("a whole factor") << 445 << 2.0 << 445;
+    QTest::newRow("1/2 of an odd height") << 445 << 0.5 << 446;
+    QTest::newRow("1/2 of an even one") << 446 << 0.5 << 446;
+    QTest::newRow("1/3") << 445 << 1.0 / 3 << 447;
+    QTest::newRow("2/3") << 446 << 2.0 / 3 << 447;
+    QTest::newRow("2/3, whole already") << 447 << 2.0 / 3 << 447;
+    QTest::newRow("none whole so near") << 445 << 0.001 << 445;
+  }
+  static void makesTheHeightWhole() {
+    QFETCH(int, height);
+    QFETCH(double, factor);
+    QFETCH(int, whole);
+    QCOMPARE(WholeHeight(height, factor), whole);
   }
 };
 

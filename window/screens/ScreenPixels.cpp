@@ -39,15 +39,25 @@ QPoint FromScreenPixels(const QWidget& window, QPoint point) {
   return ((QPointF(point) - origin) / screen.devicePixelRatio() + origin).toPoint();
 }
 
+qreal PlatformRatio(const QScreen& screen) {
+  return screen.handle()->devicePixelRatio();
+}
+
 // Workaround(screen-size-rounding, Qt 6.4.2): QScreen rounds a monitor's size in its own pixels.
 // From the platform's own screen, which has them in the screen's pixels:
 // Qt rounds a monitor's size in its pixels, and at scale 3 a monitor 2560
-// pixels wide is 853 of them, 2559 pixels.
+// pixels wide is 853 of them, 2559 pixels. Qt's Wayland platform counts in
+// the compositor's units, each as many pixels as the output's buffer scale.
 std::vector<Monitor> Monitors() {
   std::vector<Monitor> monitors;
   for (QScreen* screen : QGuiApplication::screens()) {
     const QPlatformScreen* platform = screen->handle();
-    monitors.push_back({platform->geometry(), platform->availableGeometry()});
+    const qreal ratio = platform->devicePixelRatio();
+    const auto inPixels = [ratio](const QRect& rect) {
+      return QRect((QPointF(rect.topLeft()) * ratio).toPoint(),
+                   (QSizeF(rect.size()) * ratio).toSize());
+    };
+    monitors.push_back({inPixels(platform->geometry()), inPixels(platform->availableGeometry())});
   }
   return monitors;
 }

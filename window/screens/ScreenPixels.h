@@ -28,6 +28,11 @@ QRect InScreenPixels(const QWidget& window, const QRect& rect);
 // monitor that holds it, as near as they come.
 QPoint FromScreenPixels(const QWidget& window, QPoint point);
 
+// The screen's own pixels per pixel of Qt's platform on screen: the output's
+// buffer scale on Wayland, whose platform counts in the compositor's units;
+// 1 on X11, whose platform counts in the X server's pixels.
+qreal PlatformRatio(const QScreen& screen);
+
 // Every monitor Qt knows, in the screen's own pixels.
 std::vector<Monitor> Monitors();
 

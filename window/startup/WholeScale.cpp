@@ -4,7 +4,9 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -76,6 +78,25 @@ void StartAnewAt(int scale, double ratio) {
   // Could not start anew: the game is played at the scale it has.
 }
 
+// Qt's Wayland client sizes a window's surface in whole units of the
+// compositor, each as many pixels as the output's buffer scale, and at a
+// factor below 1 the window's height in them can fall on a half: at 445
+// pixels over a scale of 2, 222.5, which Qt rounds. The compositor then
+// stretches a buffer a row short over the surface, the squares' rings lose a
+// row at the top and gain one at the bottom, and what Qt repaints, counted in
+// the rounded units, misses the row the worm left. The menu bar takes up the
+// pixels that make the height whole.
+void KeepWholeHeight(QWidget& window, double factor) {
+  const int height = window.height();
+  const int whole = WholeHeight(height, factor);
+  QWidget* bar = window.layout() != nullptr ? window.layout()->menuBar() : nullptr;
+  if (whole == height || bar == nullptr) {
+    return;
+  }
+  bar->setMinimumHeight(bar->sizeHint().height() + whole - height);
+  window.adjustSize();
+}
+
 }  // namespace
 
 // At a fractional scale a piece's 10 pixels come out as 12 or 13 screen
@@ -110,6 +131,18 @@ void ChooseWholeScale() {
   }
 }
 
+int WholeHeight(int height, double factor) {
+  constexpr int kMostAdded = 12;
+  constexpr double kNearlyWhole = 1e-6;
+  for (int added = 0; added <= kMostAdded; ++added) {
+    const double units = (height + added) * factor;
+    if (std::abs(units - std::round(units)) < kNearlyWhole) {
+      return height + added;
+    }
+  }
+  return height;
+}
+
 int FittingScale(int chosen, QSize size, QMargins frame, QPoint corner, QRect available) {
   for (int scale = chosen; scale > 1; --scale) {
     const QRect framed(corner, QSize(size.width() * scale + frame.left() + frame.right(),
@@ -132,6 +165,7 @@ int FittingScale(int chosen, QSize size, QMargins frame, QPoint corner, QRect av
 // smaller exists, this costs nothing.
 void FitWholeScale(QWidget& window) {
   const double ratio = window.devicePixelRatioF();
+  KeepWholeHeight(window, ratio / PlatformRatio(*window.screen()));
   if (!Choice().rounding || ratio <= 1) {
     return;
   }
@@ -143,12 +177,17 @@ void FitWholeScale(QWidget& window) {
     return;
   }
   const QRect available = monitors[*holding].available;
+  // Only the X server keeps a place of the window's own before it shows:
+  // elsewhere the compositor places it, anywhere on the output.
+  QWindow* handle = window.windowHandle();
+  const bool placedByTheGame = handle != nullptr && InsideOnScreen(*handle).has_value();
+  const QPoint corner = placedByTheGame ? placed.topLeft() : available.topLeft();
   const auto fitting = [&](QMargins frame) {
-    return FittingScale(chosen, window.size(), frame, placed.topLeft(), available);
+    return FittingScale(chosen, window.size(), frame, corner, available);
   };
   int scale = fitting(QMargins());
-  if (scale == chosen) {
-    if (const std::optional<QMargins> frame = AskedFrame(*window.windowHandle())) {
+  if (scale == chosen && handle != nullptr) {
+    if (const std::optional<QMargins> frame = AskedFrame(*handle)) {
       scale = fitting(*frame);
     }
   }
