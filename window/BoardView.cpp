@@ -4,10 +4,29 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <cmath>
+
 #include "BoardPainter.h"
 #include "NoDropCursor.h"
+#include "ScreenPixels.h"
 
 namespace petlyashka {
+
+namespace {
+
+// At a factor below 1 or a fractional one over the platform's own pixels
+// (100 % on an output at 200 % or 150 % on Wayland), Qt counts a repaint in
+// the display server's units, each more than a pixel, and the buffers it
+// hands the compositor in turn then miss a column or a row at a cell's edge:
+// the ring of a cell the worm left stays on the field. There the whole field
+// is repainted, some 20 us, at every tick of the fastest level too.
+bool RepaintsWholePixels(const QWidget& widget) {
+  constexpr double kNearlyWhole = 1e-6;
+  const double factor = widget.devicePixelRatioF() / PlatformRatio(*widget.screen());
+  return factor >= 1 && std::abs(factor - std::round(factor)) < kNearlyWhole;
+}
+
+}  // namespace
 
 BoardView::BoardView(const Board& board, QWidget* parent)
     : QWidget(parent), board_(board), followed_(board.shapes) {
@@ -33,8 +52,13 @@ void BoardView::Follow() {
     }
     before = now;
   }
-  if (!changed.isEmpty()) {
+  if (changed.isEmpty()) {
+    return;
+  }
+  if (RepaintsWholePixels(*this)) {
     update(changed);
+  } else {
+    update();
   }
 }
 

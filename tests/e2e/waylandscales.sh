@@ -7,7 +7,9 @@
 # game ends from its menu with code 0, having said nothing.
 # A row of the table in CMakeLists.txt sets it: E2E_COMPOSITOR, sway or
 # weston; E2E_OUTPUT and E2E_OUTPUT_SCALE, the output's size in its own pixels
-# and its scale (wayland.sh); E2E_EXPECT_SCALE, the whole scale to be seen.
+# and its scale (wayland.sh); E2E_EXPECT_SCALE, the whole scale to be seen;
+# E2E_RESAMPLED=1 where the output's scale is fractional and Qt draws at a
+# whole one.
 source "$(dirname "$0")/../support/gamesteps.sh"
 needs GAME SCREEN_PROBE
 
@@ -65,6 +67,32 @@ case ${E2E_COMPOSITOR:?} in
   weston) start_weston ;;
 esac
 launch_on_compositor "$GAME"
+
+# Qt 6.4's Wayland client has no fractional scale: it draws at the whole
+# buffer scale above the output's, and the compositor shrinks the buffer,
+# blending the field's edges and every ring. There the field's size is
+# checked, to the one pixel at each edge that the blending takes.
+if [[ ${E2E_RESAMPLED:-} == 1 ]]; then
+  await 20 "the green field" screen_finds 0 0 "$compositor_width" "$compositor_height" \
+    "$field_colour" "$((field_width - 1))" "$((field_height - 1))"
+  read -r x y < <(screen_finds 0 0 "$compositor_width" "$compositor_height" "$field_colour" \
+    "$((field_width - 1))" "$((field_height - 1))")
+  compositor_picture "$picture"
+  export SCREEN_PROBE_PICTURE=$picture
+  for block in "$((field_width + 1)) $((field_height - 1))" "$((field_width - 1)) $((field_height + 1))"; do
+    # shellcheck disable=SC2086 # the block's width and height
+    ! screen_finds "$x" "$y" 1 1 "$field_colour" $block >/dev/null || fail "the field at $x, $y is larger than ${field_width}x$field_height"
+  done
+  unset SCREEN_PROBE_PICTURE
+  game_on=wayland
+  menu_keys Return
+  sleep 1
+  exit_by_keys
+  [[ ! -s $game_log ]] || fail "the game wrote $(<"$game_log")"
+  echo "PASS: waylandscales (resampled)"
+  exit 0
+fi
+
 await_field "the green field"
 
 # The field's corners, from the compositor's picture.

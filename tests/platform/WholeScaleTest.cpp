@@ -2,7 +2,7 @@
 // Qt rounds the desktop's, down unless three quarters of the way up and never
 // below 1, and one that is no scale left out; a rounding policy the player
 // names leaves the rounding to Qt. Then the largest whole scale at which the
-// window fits the screen, and its height made whole in the display server's
+// window fits the screen, and its size made whole in the display server's
 // units.
 
 #include <QGuiApplication>
@@ -66,15 +66,28 @@ class WholeScaleTest : public QObject {
 
   // The factor a start anew gives its next start is taken as it is, with the
   // policy set through Qt's API alone: none of it is left in the environment.
+  // Over an output's fractional scale (100 % at 125 %) the policy is Qt's
+  // own, under which Qt 6.8 takes the fraction from the compositor.
+  static void takesAStartAnewsFactor_data() {
+    QTest::addColumn<QByteArray>("fitted");
+    QTest::addColumn<QByteArray>("factor");
+    QTest::addColumn<Qt::HighDpiScaleFactorRoundingPolicy>("policy");
+    QTest::newRow("a whole scale") << QByteArray("1") << QByteArray("0.5")
+                                   << Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor;
+    QTest::newRow("over a fraction") << QByteArray("fraction") << QByteArray("0.8")
+                                     << Qt::HighDpiScaleFactorRoundingPolicy::PassThrough;
+  }
   static void takesAStartAnewsFactor() {
-    qputenv("QT_SCALE_FACTOR", "0.5");
-    qputenv("PETLYASHKA_SCALE_FITTED", "1");
+    QFETCH(QByteArray, fitted);
+    QFETCH(QByteArray, factor);
+    QFETCH(Qt::HighDpiScaleFactorRoundingPolicy, policy);
+    qputenv("QT_SCALE_FACTOR", factor);
+    qputenv("PETLYASHKA_SCALE_FITTED", fitted);
     ChooseWholeScale();
-    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("0.5"));
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), factor);
     QVERIFY(!qEnvironmentVariableIsSet("PETLYASHKA_SCALE_FITTED"));
     QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY"));
-    QCOMPARE(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
-             Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    QCOMPARE(QGuiApplication::highDpiScaleFactorRoundingPolicy(), policy);
   }
 
   // The game's window, 632 x 445 in the design's pixels, its frame's corner at
@@ -110,11 +123,11 @@ class WholeScaleTest : public QObject {
     QCOMPARE(FittingScale(chosen, QSize(632, 445), frame, QPoint(192, 166), available), fitting);
   }
 
-  // Over an output's buffer scale on Wayland: 100 % over 2 is a factor of
-  // 1/2, 200 % over 3 one of 2/3; Debian 13's menu bar makes the window 445
-  // high, Debian 12's 446.
-  static void makesTheHeightWhole_data() {
-    QTest::addColumn<int>("height");
+  // Over an output's scale on Wayland: 100 % over 2 is a factor of 1/2, 200 %
+  // over 3 one of 2/3, 100 % over 1.25 one of 0.8; Debian 13's menu bar
+  // makes the window 445 high, Debian 12's 446.
+  static void makesTheSizeWhole_data() {
+    QTest::addColumn<int>("length");
     QTest::addColumn<double>("factor");
     QTest::addColumn<int>("whole");
     QTest::newRow("a whole factor") << 445 << 2.0 << 445;
@@ -123,13 +136,17 @@ class WholeScaleTest : public QObject {
     QTest::newRow("1/3") << 445 << 1.0 / 3 << 447;
     QTest::newRow("2/3") << 446 << 2.0 / 3 << 447;
     QTest::newRow("2/3, whole already") << 447 << 2.0 / 3 << 447;
+    QTest::newRow("0.8 of the width") << 632 << 0.8 << 635;
+    QTest::newRow("0.8 of Debian 13's height") << 445 << 0.8 << 445;
+    QTest::newRow("1/1.5") << 632 << 1 / 1.5 << 633;
+    QTest::newRow("200 % over 1.75") << 632 << 2 / 1.75 << 637;
     QTest::newRow("none whole so near") << 445 << 0.001 << 445;
   }
-  static void makesTheHeightWhole() {
-    QFETCH(int, height);
+  static void makesTheSizeWhole() {
+    QFETCH(int, length);
     QFETCH(double, factor);
     QFETCH(int, whole);
-    QCOMPARE(WholeHeight(height, factor), whole);
+    QCOMPARE(WholeInUnits(length, factor), whole);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "FramePlace.h"
+#include "OutputScale.h"
 #include "Placement.h"
 #include "ScreenPixels.h"
 #include "StartupId.h"
@@ -28,6 +30,9 @@ namespace {
 // No X screen is wider than 32767 pixels: at a larger factor not even one
 // pixel of the design could be shown, and Qt's sizes overflow.
 constexpr double kLargestScale = 32767;
+
+// Two ratios nearer than this are the same: Qt's are products of decimals.
+constexpr double kSameScale = 1e-6;
 
 // What the start-up chose, for the fit once the window exists.
 struct Chosen {
@@ -55,8 +60,10 @@ bool IsAScale(const QByteArray& given) {
 }
 
 // Set by a start anew for the start it makes: its factor is already the
-// fitted one, to be taken as it is.
+// fitted one, to be taken as it is; kOverFraction where it is over an
+// output's fractional scale.
 constexpr const char* kFitted = "PETLYASHKA_SCALE_FITTED";
+constexpr const char* kOverFraction = "fraction";
 
 // The game anew, with Qt's factor set so that the desktop's own times it
 // gives scale. The new start takes the factor as it is, neither rounding it
@@ -64,12 +71,12 @@ constexpr const char* kFitted = "PETLYASHKA_SCALE_FITTED";
 // QT_SCALE_FACTOR_ROUNDING_POLICY, which Qt 6.8 reads only once the
 // application exists, with a warning to the player that the policy came late.
 // Workaround(rounding-policy-variable, Qt 6.8.2): Qt takes that variable too late, and warns.
-void StartAnewAt(int scale, double ratio) {
+void StartAnewAt(int scale, double ratio, bool overFraction) {
   const QByteArray given = qgetenv("QT_SCALE_FACTOR");
   const double factor = given.isEmpty() ? 1.0 : given.toDouble();
   const double desktop = ratio / factor;
   qputenv("QT_SCALE_FACTOR", QByteArray::number(scale / desktop, 'g', 17));
-  qputenv(kFitted, "1");
+  qputenv(kFitted, overFraction ? kOverFraction : "1");
   GiveBackStartupId();
   QByteArray startedAs = QCoreApplication::arguments().value(0).toLocal8Bit();
   const std::array<char*, 2> arguments{startedAs.data(), nullptr};
@@ -79,22 +86,36 @@ void StartAnewAt(int scale, double ratio) {
 }
 
 // Qt's Wayland client sizes a window's surface in whole units of the
-// compositor, each as many pixels as the output's buffer scale, and at a
-// factor below 1 the window's height in them can fall on a half: at 445
-// pixels over a scale of 2, 222.5, which Qt rounds. The compositor then
-// stretches a buffer a row short over the surface, the squares' rings lose a
-// row at the top and gain one at the bottom, and what Qt repaints, counted in
-// the rounded units, misses the row the worm left. The menu bar takes up the
-// pixels that make the height whole.
-void KeepWholeHeight(QWidget& window, double factor) {
-  const int height = window.height();
-  const int whole = WholeHeight(height, factor);
-  QWidget* bar = window.layout() != nullptr ? window.layout()->menuBar() : nullptr;
-  if (whole == height || bar == nullptr) {
+// compositor, and at a factor below 1 or a fractional one the window's size
+// in them can fall between two: 445 pixels over a buffer scale of 2 are
+// 222.5 units, which Qt rounds. The compositor then stretches a buffer a row
+// short over the surface, the squares' rings lose a row at the top and gain
+// one at the bottom, and what Qt repaints, counted in the rounded units,
+// misses the row the worm left. On an output at 125 % the 632 pixels of the
+// field are 505.6 units, and the compositor resamples the buffer into 632 or
+// 633 pixels, wherever it places it. So the menu bar, and with it the
+// field's place, comes to whole units, every square with it (10 pixels are
+// whole at every such factor but 1/3 and 2/3), and the window's ground right
+// of and below the field takes up what makes the window whole; the field
+// keeps its size.
+void KeepWholeInUnits(QWidget& window, double factor) {
+  QLayout* layout = window.layout();
+  QWidget* bar = layout != nullptr ? layout->menuBar() : nullptr;
+  if (bar == nullptr) {
     return;
   }
-  bar->setMinimumHeight(bar->sizeHint().height() + whole - height);
-  window.adjustSize();
+  const int barHeight = bar->sizeHint().height();
+  const int wholeBar = WholeInUnits(barHeight, factor);
+  if (wholeBar != barHeight) {
+    bar->setMinimumHeight(wholeBar);
+    window.adjustSize();
+  }
+  const QSize size = window.size();
+  const QSize whole(WholeInUnits(size.width(), factor), WholeInUnits(size.height(), factor));
+  if (whole != size) {
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    window.setFixedSize(whole);
+  }
 }
 
 }  // namespace
@@ -118,8 +139,14 @@ void ChooseWholeScale() {
   if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) {
     return;
   }
+  // Qt's Wayland client asks the compositor for an output's fractional
+  // scale (wp_fractional_scale_v1, from Qt 6.5) only under PassThrough, and
+  // then draws at it times the factor: whole pixels of the output, which
+  // the compositor places one to one. Qt 6.4's has none, and draws at the
+  // whole buffer scale above under either policy.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+      qgetenv(kFitted) == kOverFraction ? Qt::HighDpiScaleFactorRoundingPolicy::PassThrough
+                                        : Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
   if (qEnvironmentVariableIsSet(kFitted)) {
     qunsetenv(kFitted);
     return;
@@ -131,16 +158,16 @@ void ChooseWholeScale() {
   }
 }
 
-int WholeHeight(int height, double factor) {
+int WholeInUnits(int length, double factor) {
   constexpr int kMostAdded = 12;
   constexpr double kNearlyWhole = 1e-6;
   for (int added = 0; added <= kMostAdded; ++added) {
-    const double units = (height + added) * factor;
+    const double units = (length + added) * factor;
     if (std::abs(units - std::round(units)) < kNearlyWhole) {
-      return height + added;
+      return length + added;
     }
   }
-  return height;
+  return length;
 }
 
 int FittingScale(int chosen, QSize size, QMargins frame, QPoint corner, QRect available) {
@@ -164,19 +191,27 @@ int FittingScale(int chosen, QSize size, QMargins frame, QPoint corner, QRect av
 // window then keeps its scale, on its monitor. At scale 1, where nothing
 // smaller exists, this costs nothing.
 void FitWholeScale(QWidget& window) {
-  const double ratio = window.devicePixelRatioF();
-  KeepWholeHeight(window, ratio / PlatformRatio(*window.screen()));
-  if (!Choice().rounding || ratio <= 1) {
+  const QScreen& screen = *window.screen();
+  const double platformRatio = PlatformRatio(screen);
+  KeepWholeInUnits(window, window.devicePixelRatioF() / platformRatio);
+  if (!Choice().rounding || window.devicePixelRatioF() <= 1) {
     return;
   }
-  const int chosen = qRound(ratio);
+  // Qt's ratio in the output's own pixels: its buffer scale is the whole one
+  // above an output's fractional scale, and the compositor shrinks what it
+  // draws by as much.
+  const double output = OutputScale(screen).value_or(platformRatio);
+  const double ratio = window.devicePixelRatioF() * output / platformRatio;
+  const int chosen = static_cast<int>(RoundPreferFloor(ratio));
   const QRect placed = FrameInScreenPixels(window);
   const std::vector<Monitor> monitors = Monitors();
   const std::optional<std::size_t> holding = MonitorHolding(placed, monitors);
   if (!holding) {
     return;
   }
-  const QRect available = monitors[*holding].available;
+  const QRect counted = monitors[*holding].available;
+  const QRect available(counted.topLeft() * (output / platformRatio),
+                        counted.size() * (output / platformRatio));
   // Only the X server keeps a place of the window's own before it shows:
   // elsewhere the compositor places it, anywhere on the output.
   QWindow* handle = window.windowHandle();
@@ -191,8 +226,8 @@ void FitWholeScale(QWidget& window) {
       scale = fitting(*frame);
     }
   }
-  if (scale < chosen) {
-    StartAnewAt(scale, ratio);
+  if (std::abs(scale - ratio) > kSameScale) {
+    StartAnewAt(scale, ratio, std::abs(output - platformRatio) > kSameScale);
   }
 }
 

@@ -20,20 +20,21 @@ void ChooseWholeScale();
 // available with the frame's corner at corner; 1 when none does.
 int FittingScale(int chosen, QSize size, QMargins frame, QPoint corner, QRect available);
 
-// height, in the design's pixels, or the nearest above it that comes to a
+// length, in the design's pixels, or the nearest above it that comes to a
 // whole number of the display server's own units at factor, Qt's factor over
 // the platform's (1 on X11; the game's scale over the output's buffer scale
-// on Wayland): 445 at a factor of 1/2 is 446. No more than 12 pixels above;
-// height itself where none comes whole so near.
-int WholeHeight(int height, double factor);
+// on Wayland, or over its fractional scale where Qt takes that): 445 at a
+// factor of 1/2 is 446, 632 at one of 0.8 (100 % on an output at 125 %) 635.
+// No more than 12 pixels above; length itself where none comes whole so near.
+int WholeInUnits(int length, double factor);
 
 // Once the window has its native window and its place, before it is shown:
 // where it would run off its monitor's free area at the whole scale Qt took,
 // with the frame the window manager will put round it, the game starts anew
 // at the largest whole scale at which it fits (FittingScale). Where the
 // compositor places the window (Wayland), its size alone decides, in the
-// output's own pixels. Whatever the scale, the window's height is made whole
-// in the display server's units (WholeHeight).
+// output's own pixels. Whatever the scale, the window's size is made whole
+// in the display server's units (WholeInUnits).
 void FitWholeScale(QWidget& window);
 
 }  // namespace petlyashka
