@@ -85,6 +85,7 @@ void StartAnewAt(int scale, double ratio, bool overFraction) {
   // Could not start anew: the game is played at the scale it has.
 }
 
+// Workaround(wayland-whole-units, Qt 6.4.2; 6.8.2 too): Qt rounds a window's surface to whole units.
 // Qt's Wayland client sizes a window's surface in whole units of the
 // compositor, and at a factor below 1 or a fractional one the window's size
 // in them can fall between two: 445 pixels over a buffer scale of 2 are
@@ -118,6 +119,31 @@ void KeepWholeInUnits(QWidget& window, double factor) {
   }
 }
 
+// Workaround(stale-ratio-warning, Qt 6.8.2): Qt warns the player of its own stale cache.
+// Qt 6.8 asks the compositor for an output's fractional scale only once the
+// window exists, draws its first frame at the whole buffer scale above, and
+// when the fraction comes it finds the window's ratio it had cached stale and
+// says so on standard error, asking for a bug report. The next frame is drawn
+// at the fraction; the line is Qt's own bookkeeping, and the player is told
+// nothing of it.
+constexpr QLatin1StringView kStaleRatio("The cached device pixel ratio value was stale");
+
+QtMessageHandler& PreviousHandler() {
+  static QtMessageHandler previous = nullptr;
+  return previous;
+}
+
+void LeaveOutStaleRatio(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(kStaleRatio)) {
+    return;
+  }
+  if (PreviousHandler() != nullptr) {
+    PreviousHandler()(type, context, message);
+  } else {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+  }
+}
+
 }  // namespace
 
 // At a fractional scale a piece's 10 pixels come out as 12 or 13 screen
@@ -144,9 +170,13 @@ void ChooseWholeScale() {
   // then draws at it times the factor: whole pixels of the output, which
   // the compositor places one to one. Qt 6.4's has none, and draws at the
   // whole buffer scale above under either policy.
+  const bool overFraction = qgetenv(kFitted) == kOverFraction;
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      qgetenv(kFitted) == kOverFraction ? Qt::HighDpiScaleFactorRoundingPolicy::PassThrough
-                                        : Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+      overFraction ? Qt::HighDpiScaleFactorRoundingPolicy::PassThrough
+                   : Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  if (overFraction) {
+    PreviousHandler() = qInstallMessageHandler(&LeaveOutStaleRatio);
+  }
   if (qEnvironmentVariableIsSet(kFitted)) {
     qunsetenv(kFitted);
     return;
