@@ -19,8 +19,9 @@ namespace {
 // (100 % on an output at 200 % or 150 % on Wayland), Qt counts a repaint in
 // the display server's units, each more than a pixel, and the buffers it
 // hands the compositor in turn then miss a column or a row at a cell's edge:
-// the ring of a cell the worm left stays on the field. There the whole field
-// is repainted, some 20 us, at every tick of the fastest level too.
+// the ring of a cell the worm left stays on the field, and a column of the
+// window's ground beside the field stays black from its first frame. There
+// the whole window is repainted, at every tick of the fastest level too.
 bool RepaintsWholePixels(const QWidget& widget) {
   constexpr double kNearlyWhole = 1e-6;
   const double factor = widget.devicePixelRatioF() / PlatformRatio(*widget.screen());
@@ -60,6 +61,7 @@ void BoardView::Follow() {
     update(changed);
   } else {
     update();
+    window()->update();
   }
 }
 

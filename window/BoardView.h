@@ -14,7 +14,7 @@ class BoardView final : public QWidget {
 
   // Schedules a repaint of exactly the cells whose pieces changed since the
   // last call: where a shown piece was and where it is now; of the whole
-  // field where Qt's factor is not whole. Nothing changed, nothing painted.
+  // window where Qt's factor is not whole. Nothing changed, nothing painted.
   void Follow();
 
  protected:
