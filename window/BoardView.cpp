@@ -14,7 +14,7 @@ namespace petlyashka {
 
 namespace {
 
-// Workaround(fractional-repaint, Qt 6.8.2): Qt's repaints at a fractional factor miss a cell's edge.
+// Workaround(fractional-repaint, Qt 6.8.2): Qt's repaints at a fraction miss a cell's edge.
 // At a factor below 1 or a fractional one over the platform's own pixels
 // (100 % on an output at 200 % or 150 % on Wayland), Qt counts a repaint in
 // the display server's units, each more than a pixel, and the buffers it

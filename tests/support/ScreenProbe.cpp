@@ -146,9 +146,11 @@ int Pieces(const QImage& screen, const QRect& area) {
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       const QPoint point(x, y);
-      loose += at(x, y) == kBlack && std::none_of(cells.begin(), cells.end(), [&](const QRect& cell) {
-                 return cell.contains(point);
-               });
+      const bool inACell = std::any_of(cells.begin(), cells.end(),
+                                       [&](const QRect& cell) { return cell.contains(point); });
+      if (at(x, y) == kBlack && !inACell) {
+        ++loose;
+      }
     }
   }
   std::cout << "stray " << stray << '\n' << "loose " << loose << '\n';

@@ -85,7 +85,7 @@ void StartAnewAt(int scale, double ratio, bool overFraction) {
   // Could not start anew: the game is played at the scale it has.
 }
 
-// Workaround(wayland-whole-units, Qt 6.4.2; 6.8.2 too): Qt rounds a window's surface to whole units.
+// Workaround(wayland-whole-units, Qt 6.4.2; 6.8.2 too): Qt rounds a surface to whole units.
 // Qt's Wayland client sizes a window's surface in whole units of the
 // compositor, and at a factor below 1 or a fractional one the window's size
 // in them can fall between two: 445 pixels over a buffer scale of 2 are
@@ -140,7 +140,7 @@ void LeaveOutStaleRatio(QtMsgType type, const QMessageLogContext& context, const
   if (PreviousHandler() != nullptr) {
     PreviousHandler()(type, context, message);
   } else {
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    std::fputs(qPrintable(qFormatLogMessage(type, context, message) + u'\n'), stderr);
   }
 }
 

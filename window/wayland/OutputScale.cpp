@@ -43,8 +43,10 @@ struct Calls {
       FromWaylandClient<decltype(wl_event_queue_destroy)>("wl_event_queue_destroy");
   decltype(wl_display_roundtrip_queue)* roundtrip =
       FromWaylandClient<decltype(wl_display_roundtrip_queue)>("wl_display_roundtrip_queue");
-  const wl_interface* registryInterface = FromWaylandClient<const wl_interface>("wl_registry_interface");
-  const wl_interface* outputInterface = FromWaylandClient<const wl_interface>("wl_output_interface");
+  const wl_interface* registryInterface =
+      FromWaylandClient<const wl_interface>("wl_registry_interface");
+  const wl_interface* outputInterface =
+      FromWaylandClient<const wl_interface>("wl_output_interface");
 
   [[nodiscard]] bool All() const {
     return marshal != nullptr && addListener != nullptr && version != nullptr && wrap != nullptr &&
@@ -61,6 +63,14 @@ const Calls& Library() {
 
 // wl_output's version 4 tells the output's name, which Qt gives the screen.
 constexpr std::uint32_t kOutputVersion = 4;
+
+// A listener as the library takes every one: a table of functions, which it
+// only reads.
+template <typename Listener>
+void (**Implementation(const Listener& listener))() {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,cppcoreguidelines-pro-type-const-cast)
+  return reinterpret_cast<void (**)()>(const_cast<Listener*>(&listener));
+}
 
 // What the compositor tells of one output.
 struct Output {
@@ -82,8 +92,8 @@ Output& Of(void* data) {
 
 // NOLINTBEGIN(bugprone-easily-swappable-parameters): the protocol's own signatures
 void Geometry(void* data, wl_output* /*output*/, int32_t /*x*/, int32_t /*y*/, int32_t /*width*/,
-              int32_t /*height*/, int32_t /*subpixel*/, const char* /*make*/,
-              const char* /*model*/, int32_t transform) {
+              int32_t /*height*/, int32_t /*subpixel*/, const char* /*make*/, const char* /*model*/,
+              int32_t transform) {
   // 90 and 270 degrees, flipped or not, are the odd transforms.
   Of(data).turned = (transform & 1) != 0;
 }
@@ -125,9 +135,7 @@ void Global(void* data, wl_registry* /*registry*/, uint32_t name, const char* in
   if (output->proxy == nullptr) {
     return;
   }
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the library takes any listener so
-  calls.addListener(output->proxy, reinterpret_cast<void (**)()>(const_cast<wl_output_listener*>(&kOutputListener)),
-                    output.get());
+  calls.addListener(output->proxy, Implementation(kOutputListener), output.get());
   outputs.found.push_back(std::move(output));
 }
 
@@ -148,9 +156,7 @@ std::vector<std::unique_ptr<Output>> ReadOutputs(wl_display* display) {
   outputs.registry = calls.marshal(wrapper, WL_DISPLAY_GET_REGISTRY, calls.registryInterface,
                                    calls.version(wrapper), 0, nullptr);
   if (outputs.registry != nullptr) {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the library takes any listener so
-    calls.addListener(outputs.registry, reinterpret_cast<void (**)()>(const_cast<wl_registry_listener*>(&kRegistryListener)),
-                      &outputs);
+    calls.addListener(outputs.registry, Implementation(kRegistryListener), &outputs);
     // The outputs, then what each of them tells.
     calls.roundtrip(display, queue);
     calls.roundtrip(display, queue);
@@ -187,9 +193,9 @@ std::optional<double> OutputScale(const QScreen& screen) {
   const auto named = std::find_if(outputs.begin(), outputs.end(), [&](const auto& output) {
     return output->name == screen.name();
   });
-  const Output* output = named != outputs.end()  ? named->get()
-                         : outputs.size() == 1 ? outputs.front().get()
-                                               : nullptr;
+  const Output* output = named != outputs.end() ? named->get()
+                         : outputs.size() == 1  ? outputs.front().get()
+                                                : nullptr;
   const int units = screen.handle()->geometry().width();
   if (output == nullptr || output->width <= 0 || units <= 0) {
     return std::nullopt;
