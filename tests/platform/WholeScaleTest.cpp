@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QTest>
+#include <cmath>
 
 #include "WholeScale.h"
 
@@ -121,6 +122,41 @@ class WholeScaleTest : public QObject {
     QFETCH(QMargins, frame);
     QFETCH(int, fitting);
     QCOMPARE(FittingScale(chosen, QSize(632, 445), frame, QPoint(192, 166), available), fitting);
+  }
+
+  // A whole scale at an output's fractional scale, as each Qt reports the
+  // window there: Qt 6.4 and 6.8 alike draw at the whole buffer scale above,
+  // 2, until the start anew; then 6.4 draws at 2 times the factor and the
+  // compositor shrinks it, 6.8 at the fraction times it. Either way the start
+  // anew shows whole pixels of the output and starts nothing more.
+  static void factorAtAFractionalScale_data() {
+    QTest::addColumn<double>("qtRatio");
+    QTest::addColumn<double>("platformRatio");
+    QTest::addColumn<double>("output");
+    QTest::addColumn<double>("given");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("X11, QT_SCALE_FACTOR 2") << 2.0 << 1.0 << 1.0 << 2.0 << 2 << 2.0;
+    QTest::newRow("Qt 6.4 and 6.8 at 125 %") << 2.0 << 2.0 << 1.25 << 1.0 << 1 << 0.8;
+    QTest::newRow("Qt 6.4 and 6.8 at 150 %") << 2.0 << 2.0 << 1.5 << 1.0 << 1 << 2 / 3.0;
+    QTest::newRow("Qt 6.4 and 6.8 at 175 %") << 2.0 << 2.0 << 1.75 << 1.0 << 2 << 2 / 1.75;
+    QTest::newRow("Qt 6.4 at 125 %, started anew") << 1.6 << 2.0 << 1.25 << 0.8 << 1 << 0.8;
+    QTest::newRow("Qt 6.8 at 125 %, started anew") << 1.0 << 1.25 << 1.25 << 0.8 << 1 << 0.8;
+    QTest::newRow("weston at 300 %") << 3.0 << 3.0 << 3.0 << 1.0 << 3 << 1.0;
+  }
+  static void factorAtAFractionalScale() {
+    QFETCH(double, qtRatio);
+    QFETCH(double, platformRatio);
+    QFETCH(double, output);
+    QFETCH(double, given);
+    QFETCH(int, scale);
+    QFETCH(double, factor);
+    const double ratio = RatioOnOutput(qtRatio, platformRatio, output);
+    // Down to the whole scale below, unless three quarters of the way up.
+    const int whole = ratio - std::floor(ratio) < 0.75 ? static_cast<int>(std::floor(ratio))
+                                                       : static_cast<int>(std::ceil(ratio));
+    QCOMPARE(whole, scale);
+    QCOMPARE(FactorFor(scale, ratio, given), factor);
   }
 
   // Over an output's scale on Wayland: 100 % over 2 is a factor of 1/2, 200 %

@@ -74,8 +74,7 @@ constexpr const char* kOverFraction = "fraction";
 void StartAnewAt(int scale, double ratio, bool overFraction) {
   const QByteArray given = qgetenv("QT_SCALE_FACTOR");
   const double factor = given.isEmpty() ? 1.0 : given.toDouble();
-  const double desktop = ratio / factor;
-  qputenv("QT_SCALE_FACTOR", QByteArray::number(scale / desktop, 'g', 17));
+  qputenv("QT_SCALE_FACTOR", QByteArray::number(FactorFor(scale, ratio, factor), 'g', 17));
   qputenv(kFitted, overFraction ? kOverFraction : "1");
   GiveBackStartupId();
   QByteArray startedAs = QCoreApplication::arguments().value(0).toLocal8Bit();
@@ -188,6 +187,14 @@ void ChooseWholeScale() {
   }
 }
 
+double RatioOnOutput(double qtRatio, double platformRatio, double output) {
+  return qtRatio * output / platformRatio;
+}
+
+double FactorFor(int scale, double ratio, double given) {
+  return scale * given / ratio;
+}
+
 int WholeInUnits(int length, double factor) {
   constexpr int kMostAdded = 12;
   constexpr double kNearlyWhole = 1e-6;
@@ -231,7 +238,7 @@ void FitWholeScale(QWidget& window) {
   // above an output's fractional scale, and the compositor shrinks what it
   // draws by as much.
   const double output = OutputScale(screen).value_or(platformRatio);
-  const double ratio = window.devicePixelRatioF() * output / platformRatio;
+  const double ratio = RatioOnOutput(window.devicePixelRatioF(), platformRatio, output);
   const int chosen = static_cast<int>(RoundPreferFloor(ratio));
   const QRect placed = FrameInScreenPixels(window);
   const std::vector<Monitor> monitors = Monitors();

@@ -20,6 +20,18 @@ void ChooseWholeScale();
 // available with the frame's corner at corner; 1 when none does.
 int FittingScale(int chosen, QSize size, QMargins frame, QPoint corner, QRect available);
 
+// Qt's ratio of a window (its factor times the platform's ratio), counted in
+// the output's own pixels: the platform's ratio is the output's buffer scale
+// on Wayland, the whole one above a fractional output scale (2 at 125 %)
+// unless Qt draws at the fraction itself, and the compositor shrinks the
+// buffer by output over it. On X11 all three are the same count.
+double RatioOnOutput(double qtRatio, double platformRatio, double output);
+
+// The factor (QT_SCALE_FACTOR) under which the game shows at scale pixels of
+// the output per pixel of the design, where it shows at ratio under given
+// (1 where the player gave none).
+double FactorFor(int scale, double ratio, double given);
+
 // length, in the design's pixels, or the nearest above it that comes to a
 // whole number of the display server's own units at factor, Qt's factor over
 // the platform's (1 on X11; the game's scale over the output's buffer scale
