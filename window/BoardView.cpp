@@ -24,7 +24,7 @@ namespace {
 // the whole window is repainted, at every tick of the fastest level too.
 bool RepaintsWholePixels(const QWidget& widget) {
   constexpr double kNearlyWhole = 1e-6;
-  const double factor = widget.devicePixelRatioF() / PlatformRatio(*widget.screen());
+  const double factor = widget.devicePixelRatioF() / PlatformRatio(widget);
   return factor >= 1 && std::abs(factor - std::round(factor)) < kNearlyWhole;
 }
 

@@ -1,9 +1,11 @@
 #include "ScreenPixels.h"
 
 #include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace petlyashka {
 
@@ -41,6 +43,14 @@ QPoint FromScreenPixels(const QWidget& window, QPoint point) {
 
 qreal PlatformRatio(const QScreen& screen) {
   return screen.handle()->devicePixelRatio();
+}
+
+qreal PlatformRatio(const QWidget& widget) {
+  const QWindow* window = widget.window()->windowHandle();
+  if (window != nullptr && window->handle() != nullptr) {
+    return window->handle()->devicePixelRatio();
+  }
+  return PlatformRatio(*widget.screen());
 }
 
 // Workaround(screen-size-rounding, Qt 6.4.2): QScreen rounds a monitor's size in its own pixels.

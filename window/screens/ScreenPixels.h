@@ -33,6 +33,11 @@ QPoint FromScreenPixels(const QWidget& window, QPoint point);
 // 1 on X11, whose platform counts in the X server's pixels.
 qreal PlatformRatio(const QScreen& screen);
 
+// The same for the window that holds widget, from its own platform window
+// where it has one: Qt 6.8 draws a window at an output's fractional scale,
+// which the window's screen does not tell.
+qreal PlatformRatio(const QWidget& widget);
+
 // Every monitor Qt knows, in the screen's own pixels.
 std::vector<Monitor> Monitors();
 
