@@ -13,8 +13,8 @@
 # screen so that the pointer can come into its window from outside, and its
 # scale: E2E_OUTPUT=WIDTHxHEIGHT and E2E_OUTPUT_SCALE (a whole one on weston)
 # where given.
-readonly output=${E2E_OUTPUT:-1000x740} output_scale=${E2E_OUTPUT_SCALE:-1}
-readonly compositor_width=${output%x*} compositor_height=${output#*x}
+readonly compositor_output=${E2E_OUTPUT:-1000x740} compositor_scale=${E2E_OUTPUT_SCALE:-1}
+readonly compositor_width=${compositor_output%x*} compositor_height=${compositor_output#*x}
 compositor=''
 wayland_display=''
 
@@ -36,8 +36,8 @@ path=/bin/true
 repeat-rate=0
 INI
   weston --debug --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --socket="$socket" \
-    --width="$((compositor_width / output_scale))" --height="$((compositor_height / output_scale))" \
-    --scale="$output_scale" </dev/null >"$work/weston.log" 2>&1 &
+    --width="$((compositor_width / compositor_scale))" --height="$((compositor_height / compositor_scale))" \
+    --scale="$compositor_scale" </dev/null >"$work/weston.log" 2>&1 &
   started $!
   await 20 "weston" test -S "$XDG_RUNTIME_DIR/$socket"
   compositor=weston
@@ -63,7 +63,7 @@ start_sway() {
   # it urgent, and then nothing a program can do brings the keyboard to a box
   # over a full-screen window.
   cat >"$runtime/config" <<CONFIG
-output * resolution ${compositor_width}x$compositor_height scale $output_scale
+output * resolution ${compositor_width}x$compositor_height scale $compositor_scale
 default_border normal
 xwayland disable
 focus_on_window_activation smart
