@@ -13,8 +13,8 @@ class BoardView final : public QWidget {
   BoardView(const Board& board, QWidget* parent);
 
   // Schedules a repaint of exactly the cells whose pieces changed since the
-  // last call: where a shown piece was and where it is now. Nothing changed,
-  // nothing painted.
+  // last call: where a shown piece was and where it is now; of the whole
+  // window where Qt's factor is not whole. Nothing changed, nothing painted.
   void Follow();
 
  protected:

@@ -66,10 +66,11 @@ even_pieces() {
   local colour x y w h left right top bottom side
   look
   while read -r colour x y w h left right top bottom; do
-    if [[ $colour == stray ]]; then
-      ((x == 0)) || { echo "$x pixels of none of the game's colours" >"$work/uneven"; return 1; }
-      continue
-    fi
+    case $colour in
+      stray) ((x == 0)) || { echo "$x pixels of none of the game's colours" >"$work/uneven"; return 1; } ;;
+      loose) ((x == 0)) || { echo "$x black pixels off every piece" >"$work/uneven"; return 1; } ;;
+    esac
+    [[ $colour != stray && $colour != loose ]] || continue
     ((w == 8 * scale && h == 8 * scale)) ||
       { echo "a $colour fill at $x, $y is ${w}x$h" >"$work/uneven"; return 1; }
     for side in "$left" "$right" "$top" "$bottom"; do

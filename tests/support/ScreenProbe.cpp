@@ -11,9 +11,14 @@
 // one line for each piece's fill seen whole in the rectangle (a block of
 // lime, teal or aqua): "rrggbb x y w h left right top bottom", the widths of
 // black beside the fill on each side, or -1 on a side where they differ from
-// row to row; then "stray N", the number of pixels of no colour of the game.
+// row to row; then "stray N", the number of pixels of no colour of the game,
+// and "loose N", the black pixels in no cell of a piece whose fill is seen
+// (a fill's cell reaches a ring of its width beyond it, as wide as the fill
+// is a number of the design's pixels, 8).
 // Coordinates are the screen's own pixels, whatever scale the desktop asks
-// for. Exit code 2 on bad arguments, 1 when the file cannot be written.
+// for. With SCREEN_PROBE_PICTURE=FILE.png it looks at that picture instead of
+// the X screen: a compositor's own. Exit code 2 on bad arguments, 1 when the
+// file cannot be written or read.
 
 #include <QColor>
 #include <QGuiApplication>
@@ -100,6 +105,7 @@ int Pieces(const QImage& screen, const QRect& area) {
                 static_cast<std::size_t>(x)];
   };
   int stray = 0;
+  std::vector<QRect> cells;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       const QRgb colour = at(x, y);
@@ -122,6 +128,8 @@ int Pieces(const QImage& screen, const QRect& area) {
           seenAt(x + dx, y + dy) = true;
         }
       }
+      const int ring = std::max(w, h) / 8;
+      cells.emplace_back(x - ring, y - ring, w + 2 * ring, h + 2 * ring);
       // A fill cut by the rectangle's edge is not seen whole.
       if (x == 0 || y == 0 || x + w == image.width() || y + h == image.height()) {
         continue;
@@ -134,7 +142,18 @@ int Pieces(const QImage& screen, const QRect& area) {
                 << RingWidth(image, {x, y + h - 1}, {1, 0}, {0, 1}, w) << '\n';
     }
   }
-  std::cout << "stray " << stray << '\n';
+  int loose = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QPoint point(x, y);
+      const bool inACell = std::any_of(cells.begin(), cells.end(),
+                                       [&](const QRect& cell) { return cell.contains(point); });
+      if (at(x, y) == kBlack && !inACell) {
+        ++loose;
+      }
+    }
+  }
+  std::cout << "stray " << stray << '\n' << "loose " << loose << '\n';
   return 0;
 }
 
@@ -151,7 +170,14 @@ int main(int argc, char* argv[]) {
   if (args.size() != 6 && !(find && args.size() == 8) && !(pieces && args.size() == 5)) {
     return Usage();
   }
-  const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+  const QString picture = qEnvironmentVariable("SCREEN_PROBE_PICTURE");
+  const QImage screen = picture.isEmpty()
+                            ? QGuiApplication::primaryScreen()->grabWindow(0).toImage()
+                            : QImage(picture).convertToFormat(QImage::Format_RGB32);
+  if (screen.isNull()) {
+    std::cerr << "screen-probe: cannot read " << picture.toStdString() << '\n';
+    return 1;
+  }
   if (find) {
     const QSize block =
         args.size() == 8 ? QSize(args.at(6).toInt(), args.at(7).toInt()) : QSize(1, 1);

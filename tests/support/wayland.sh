@@ -9,9 +9,12 @@
 # start_weston or start_sway starts one; then compositor names it and
 # wayland_display is the Wayland display its clients go to.
 
-# The size of the compositor's output, smaller than the X screen so that the
-# pointer can come into its window from outside.
-readonly compositor_width=1000 compositor_height=740
+# The size of the compositor's output in its own pixels, smaller than the X
+# screen so that the pointer can come into its window from outside, and its
+# scale: E2E_OUTPUT=WIDTHxHEIGHT and E2E_OUTPUT_SCALE (a whole one on weston)
+# where given.
+readonly compositor_output=${E2E_OUTPUT:-1000x740} compositor_scale=${E2E_OUTPUT_SCALE:-1}
+readonly compositor_width=${compositor_output%x*} compositor_height=${compositor_output#*x}
 compositor=''
 wayland_display=''
 
@@ -33,7 +36,8 @@ path=/bin/true
 repeat-rate=0
 INI
   weston --debug --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --socket="$socket" \
-    --width="$compositor_width" --height="$compositor_height" </dev/null >"$work/weston.log" 2>&1 &
+    --width="$((compositor_width / compositor_scale))" --height="$((compositor_height / compositor_scale))" \
+    --scale="$compositor_scale" </dev/null >"$work/weston.log" 2>&1 &
   started $!
   await 20 "weston" test -S "$XDG_RUNTIME_DIR/$socket"
   compositor=weston
@@ -59,7 +63,7 @@ start_sway() {
   # it urgent, and then nothing a program can do brings the keyboard to a box
   # over a full-screen window.
   cat >"$runtime/config" <<CONFIG
-output * resolution ${compositor_width}x$compositor_height
+output * resolution ${compositor_width}x$compositor_height scale $compositor_scale
 default_border normal
 xwayland disable
 focus_on_window_activation smart
@@ -180,4 +184,20 @@ sway_focused() {
 # sway_full_screen CAPTION: sway shows the window so captioned full-screen.
 sway_full_screen() {
   [[ $(sway_node "$1" | jq -r .fullscreen_mode) == 1 ]]
+}
+
+# compositor_picture FILE: the compositor's own picture of its output, in the
+# output's pixels, as a PNG: grim's on sway, weston's screenshooter's (which
+# its --debug lets in) on weston, which names the file itself.
+compositor_picture() {
+  case $compositor in
+    sway) WAYLAND_DISPLAY=$wayland_display timeout 10 grim "$1" ;;
+    weston)
+      local shots=$work/shots
+      rm -rf "$shots"
+      mkdir "$shots"
+      (cd "$shots" && WAYLAND_DISPLAY=$wayland_display timeout 10 weston-screenshooter) >/dev/null
+      mv "$shots"/*.png "$1"
+      ;;
+  esac
 }

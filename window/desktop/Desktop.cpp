@@ -100,6 +100,20 @@ std::vector<Monitor> Desktop::Monitors() {
   return PlatformMonitors();
 }
 
+qreal Desktop::PlatformRatio(const QWidget& widget) {
+  const QWindow* handle = widget.window()->windowHandle();
+  return handle != nullptr ? petlyashka::PlatformRatio(*handle)
+                           : petlyashka::PlatformRatio(*widget.screen());
+}
+
+qreal Desktop::PlatformRatio(const QScreen& screen) {
+  return petlyashka::PlatformRatio(screen);
+}
+
+std::optional<double> Desktop::OutputScale(const QScreen& /*screen*/) {
+  return std::nullopt;
+}
+
 void Desktop::OnMonitorChanges(QObject& context,
                                std::function<void(const QStringList& gone)> changed) {
   auto* settled = new QTimer(&context);

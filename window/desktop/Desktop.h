@@ -13,6 +13,7 @@
 #include "Placement.h"
 
 class QDialog;
+class QScreen;
 class QWidget;
 
 namespace petlyashka {
@@ -84,6 +85,25 @@ class Desktop {
   // Every monitor, the primary first.
   [[nodiscard]] virtual std::vector<Monitor> Monitors();
 
+  // The screen's own pixels per pixel of Qt's platform for the window that
+  // holds widget: 1 where the platform counts in the screen's pixels, the
+  // output's buffer scale, or the fraction Qt draws at, where it counts in
+  // a compositor's units.
+  [[nodiscard]] static qreal PlatformRatio(const QWidget& widget);
+  // The same for what Qt's platform has of screen.
+  [[nodiscard]] static qreal PlatformRatio(const QScreen& screen);
+
+  // How many of its own pixels the output that screen stands for gives each
+  // unit of the display server, where that is not what Qt takes it for: an
+  // output at 125 %, which Qt's Wayland client takes for one at 200 %.
+  // Nothing where Qt's own count holds.
+  [[nodiscard]] virtual std::optional<double> OutputScale(const QScreen& screen);
+
+  // Where the window's inside is as the display server has it now, where it
+  // keeps a place of the window's own and tells more than Qt; nothing where
+  // the display server places the window itself.
+  [[nodiscard]] virtual std::optional<QPoint> InsideOnScreen(QWidget& window);
+
   // Calls changed once the event loop is free again, whenever a monitor is
   // added, removed, moved or resized, its free area changes or another
   // becomes the primary one, for as long as context lives; gone names the
@@ -121,10 +141,6 @@ class Desktop {
   // Puts the frame's corner at corner to the pixel, where Qt's own place,
   // in the design's pixels, is not.
   virtual void PutToThePixel(QWidget& window, QPoint corner);
-
-  // Where the window's inside is as the display server has it now, where it
-  // tells more than Qt.
-  [[nodiscard]] virtual std::optional<QPoint> InsideOnScreen(QWidget& window);
 
  private:
   Desktop* previous_;

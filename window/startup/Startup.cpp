@@ -30,6 +30,7 @@ Startup::Startup(int argc, char** argv, const QByteArray& platforms) : arguments
 }
 
 void Startup::FitWholeScale(Desktop& desktop, QWidget& window) {
+  KeepWholeInUnits(window);
   if (mayStartAnew_) {
     petlyashka::FitWholeScale(desktop, window, startupId_);
   }

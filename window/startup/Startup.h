@@ -22,7 +22,8 @@ class Startup {
   // Once the window has its native window and its place, and before any
   // window maps: where the window would run off its monitor at the whole
   // scale Qt took, the process starts anew here at one it fits, and this does
-  // not return.
+  // not return. The window's size is first made whole in the display
+  // server's units, at every scale.
   void FitWholeScale(Desktop& desktop, QWidget& window);
 
  private:

@@ -1,33 +1,17 @@
 #include "NoMaximise.h"
 
-#include <dlfcn.h>
 #include <qpa/qplatformnativeinterface.h>
 #include <wayland-client-core.h>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
+#include "WaylandClient.h"
 #include "xdg-shell-client-protocol.h"
 
 namespace petlyashka {
 
 namespace {
-
-// The game links no Wayland library, so that a start on X11 maps none: the
-// two calls the taking back needs come from the libwayland-client that Qt's
-// Wayland platform has loaded, and only there.
-template <typename Function>
-Function* FromWaylandClient(const char* name) {
-  void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
-  if (library == nullptr) {
-    return nullptr;
-  }
-  void* symbol = dlsym(library, name);
-  // Qt's platform still holds the library for the program's life.
-  dlclose(library);
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dlsym hands out functions so
-  return reinterpret_cast<Function*>(symbol);
-}
 
 // xdg_toplevel_unset_maximized() of xdg-shell's client header, through the
 // library's own calls.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "NoMaximise.h"
+#include "OutputScale.h"
 #include "WaylandBoxInFront.h"
 
 namespace petlyashka {
@@ -53,6 +54,10 @@ void WaylandDesktop::Activate(QWidget& window) {
   if (focus == nullptr || focus->handle() != nullptr) {
     Desktop::Activate(window);
   }
+}
+
+std::optional<double> WaylandDesktop::OutputScale(const QScreen& screen) {
+  return petlyashka::OutputScale(screen);
 }
 
 // Workaround(wayland-exit-hang, Qt 6.4.2; 6.8.2 too): Qt's Wayland client can hang at exit.
