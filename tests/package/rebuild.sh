@@ -17,10 +17,7 @@ build=$1
 rebuild=$build/rebuild
 unset SOURCE_DATE_EPOCH
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/fail.sh"
 
 dscs=("$build"/petlyashka_*.dsc)
 dsc=${dscs[0]}

@@ -10,10 +10,7 @@ set -euo pipefail
 build=$1
 there=$build/rebuild/somewhere/else
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/fail.sh"
 
 compared=0
 for package in "$build"/petlyashka*.dsc "$build"/petlyashka*.tar.* "$build"/petlyashka*.deb; do
