@@ -37,12 +37,16 @@ testbed_copy() {
 
 # in_testbed ROOT NAME COMMAND...: COMMAND, on this machine, with ROOT's
 # /proc, /sys, /dev, /tmp and its apt downloads (NAME's cache) mounted, in a
-# mount namespace of its own: the mounts go with it, however it ends.
+# mount namespace of its own: the mounts go with it, however it ends, and
+# none reaches the machine's. In a chroot, as in make debian13, there is no
+# mount at / to make private, and the namespace that the chroot runs in
+# keeps its mounts to itself already.
 in_testbed() {
-  local root=$1 cache=$testbed_cache/$2
+  local root=$1 cache=$testbed_cache/$2 propagation=private
   shift 2
+  unshare --mount --propagation private true 2>/dev/null || propagation=unchanged
   # shellcheck disable=SC2016 # expanded in the namespace
-  unshare --mount --propagation private bash -c '
+  unshare --mount --propagation "$propagation" bash -c '
     set -e
     root=$1 cache=$2
     shift 2
