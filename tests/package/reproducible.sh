@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The same sources give the same packages, byte for byte, wherever they are
-# built: the source and binary packages make deb built into BUILD_DIR
-# against those that its source package, unpacked at another path, built
-# afresh (rebuild.sh), with no SOURCE_DATE_EPOCH from the caller.
+# built and whether the build runs its tests or not: the source and binary
+# packages make deb built into BUILD_DIR (without the tests) against those
+# that its source package, unpacked at another path, built afresh with them
+# (rebuild.sh), with no SOURCE_DATE_EPOCH from the caller.
 #
 #   reproducible.sh BUILD_DIR
 set -euo pipefail
