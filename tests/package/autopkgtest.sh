@@ -25,9 +25,9 @@ trap 'rm -rf "$root"' EXIT
 # back-end makes a user namespace, which the kernel refuses to a process in a
 # chroot, as make debian13 runs make deb; the chroot back-end runs as root
 # everywhere, and a copy of the root for each test stands in for the revert
-# it cannot do. -U: the root's apt lists, which mmdebstrap leaves empty.
+# it cannot do.
 status=0
-in_testbed "$root" "$name" autopkgtest -U --no-built-binaries --test-name "$name" --output-dir "$out" \
+in_testbed "$root" "$name" autopkgtest --no-built-binaries --test-name "$name" --output-dir "$out" \
   "${dscs[0]}" "${debs[0]}" -- chroot "$root" >"$out.log" 2>&1 || status=$?
 cat "$out/summary" 2>/dev/null || true
 # 0: every test passed; 2: one was skipped, which no test of ours asks for.

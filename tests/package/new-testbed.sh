@@ -14,9 +14,10 @@ rm -rf "$1/testbed"
 mkdir -p "$logs" "$cache"
 # What only makes installing slow is left out, as in Debian's build roots:
 # dpkg's syncs to disk. The packages it downloads are kept, not unlinked, for
-# the hook that copies them to the cache.
+# the hook that copies them to the cache, and apt's lists, which every copy
+# of the root reads as they are: they are this run's.
 # shellcheck disable=SC2016 # $1 is the hook's
-mmdebstrap --variant=apt --dpkgopt=force-unsafe-io --skip=essential/unlink \
+mmdebstrap --variant=apt --dpkgopt=force-unsafe-io --skip=essential/unlink --skip=cleanup/apt/lists \
   --setup-hook='mkdir -p "$1/var/cache/apt/archives"' \
   --setup-hook="find '$cache' -maxdepth 1 -name '*.deb' -exec cp -t \"\$1/var/cache/apt/archives\" {} +" \
   --customize-hook="find \"\$1/var/cache/apt/archives\" -maxdepth 1 -name '*.deb' -exec cp -n -t '$cache' {} +" \
