@@ -45,16 +45,20 @@ bench: deps
 	bench/run build/release
 
 # The Debian source and binary packages, built by dpkg-buildpackage from a
-# copy of this tree, in build/deb; then their tests: lintian, the
-# validators, the unpacked game played under Xvfb and Wayland, and a second
-# build from the source package at another path, traced, which must use
-# only what Build-Depends brings and give the same bytes. It installs
-# Build-Depends and the package tests' tools (scripts/install-deps deb), not
-# the whole test tool set. The README's install lines are run on this
-# machine's dpkg only with PETLYASHKA_TEST_INSTALL=1.
+# copy of this tree, in build/deb, without the build's own tests
+# (DEB_BUILD_OPTIONS=nocheck); then their tests: lintian, Depends against
+# what the game links and loads, the package's autopkgtests (debian/tests)
+# and piuparts, each in a clean root of this machine's release that
+# mmdebstrap makes (as root), and a second build from the source package at
+# another path, the whole build with its tests that need no display,
+# traced, which must use only what Build-Depends brings and give the same
+# bytes. Building the test suite once, not twice, is a good part of make
+# deb on a small machine. It installs Build-Depends and the package tests'
+# tools (scripts/install-deps deb), not the whole test tool set, and never
+# installs the game into this machine's dpkg.
 deb:
 	scripts/install-deps deb
-	scripts/build-deb build/deb
+	DEB_BUILD_OPTIONS=nocheck scripts/build-deb build/deb
 	cmake --preset deb
 	cmake --build --preset deb
 	ctest --preset deb

@@ -19,13 +19,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
-    [[ ! -s $log ]] || { echo "--- $log" >&2; cat "$log" >&2; }
-  done
-  exit 1
-}
+source "$(dirname "$0")/fail.sh"
+logs=$work
 
 if ((EUID != 0)); then
   echo "SKIP: only root can hold dpkg's lock"

@@ -14,10 +14,7 @@ build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/fail.sh"
 source "$(dirname "$0")/depends.sh"
 
 # Where the kernel lets no process trace another (a container's seccomp
@@ -136,6 +133,15 @@ while IFS=$'\t' read -r program named opened; do
   # (/etc/localtime, /usr/share/locale/locale.alias).
   { ours_or_the_machines "$named" || ours_or_the_machines "${opened:-/proc}"; } && continue
   [[ -f $opened ]] || continue
+  # The build's own tests, which it runs, are Qt programs: fontconfig reads
+  # every configuration, font and font cache the machine has, and Qt's
+  # plugin loader the metadata of every plugin in its folders, to choose
+  # among them.
+  if [[ $program == "$rebuilt"/*/tests/* ]]; then
+    case $named in
+      /usr/share/fonts/* | /usr/share/fontconfig/* | /var/cache/fontconfig/* | /usr/lib/*/qt6/plugins/*) continue ;;
+    esac
+  fi
   if [[ ! -v owner[$named] && ! -v owner[$opened] ]]; then
     faults+=("$named, which no package owns, opened by $program")
     continue

@@ -33,7 +33,7 @@ load_package_database() {
 # dependency_groups FIELD: the choices of a dependency field, one a line, as
 # "a|b" without versions or architectures.
 dependency_groups() {
-  tr ',' '\n' <<<"$1" | sed -E 's/\([^)]*\)|:[a-z0-9-]+|[[:space:]]//g; /^$/d'
+  tr ',' '\n' <<<"$1" | sed -E 's/\([^)]*\)|<[^>]*>|\[[^]]*\]|:[a-z0-9-]+|[[:space:]]//g; /^$/d'
 }
 
 # sure_closure FIELD: every package that the dependency field FIELD (as in a

@@ -6,7 +6,9 @@
 # any path that leaks into a package shows against the first build
 # (reproducible.sh). strace changes nothing that the build writes. There is
 # no SOURCE_DATE_EPOCH from the caller: dpkg-buildpackage takes the
-# changelog's date.
+# changelog's date. It is the whole build, with the tests that run in it,
+# whatever DEB_BUILD_OPTIONS the first build had (make deb's has nocheck):
+# the same bytes with the tests as without them.
 #
 #   rebuild.sh BUILD_DIR
 # It leaves BUILD_DIR/rebuild/somewhere/else with the packages, and
@@ -15,12 +17,9 @@ set -euo pipefail
 
 build=$1
 rebuild=$build/rebuild
-unset SOURCE_DATE_EPOCH
+unset SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/fail.sh"
 
 dscs=("$build"/petlyashka_*.dsc)
 dsc=${dscs[0]}

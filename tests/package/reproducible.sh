@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The same sources give the same packages, byte for byte, wherever they are
-# built: the source and binary packages make deb built into BUILD_DIR
-# against those that its source package, unpacked at another path, built
-# afresh (rebuild.sh), with no SOURCE_DATE_EPOCH from the caller.
+# built and whether the build runs its tests or not: the source and binary
+# packages make deb built into BUILD_DIR (without the tests) against those
+# that its source package, unpacked at another path, built afresh with them
+# (rebuild.sh), with no SOURCE_DATE_EPOCH from the caller.
 #
 #   reproducible.sh BUILD_DIR
 set -euo pipefail
@@ -10,10 +11,7 @@ set -euo pipefail
 build=$1
 there=$build/rebuild/somewhere/else
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/fail.sh"
 
 compared=0
 for package in "$build"/petlyashka*.dsc "$build"/petlyashka*.tar.* "$build"/petlyashka*.deb; do
