@@ -57,37 +57,14 @@ seen() {
      END { exit !found }' "$work/pieces"
 }
 
-# even_pieces: every piece at a new look is a fill of 8 x 8 pixels of the
-# design with black beside it 1 pixel of the design wide, or 2 where a
-# neighbour's ring adds to it, and no pixel has a colour the game does not
-# draw; else why not is in $work/uneven. A look can catch a tick's repaint
-# half-way, so the callers look again before they give up.
-even_pieces() {
-  local colour x y w h left right top bottom side
-  look
-  while read -r colour x y w h left right top bottom; do
-    case $colour in
-      stray) ((x == 0)) || { echo "$x pixels of none of the game's colours" >"$work/uneven"; return 1; } ;;
-      loose) ((x == 0)) || { echo "$x black pixels off every piece" >"$work/uneven"; return 1; } ;;
-    esac
-    [[ $colour != stray && $colour != loose ]] || continue
-    ((w == 8 * scale && h == 8 * scale)) ||
-      { echo "a $colour fill at $x, $y is ${w}x$h" >"$work/uneven"; return 1; }
-    for side in "$left" "$right" "$top" "$bottom"; do
-      ((side == scale || side == 2 * scale)) || {
-        echo "a $colour piece at $x, $y has rings $left $right $top $bottom" >"$work/uneven"
-        return 1
-      }
-    done
-  done <"$work/pieces"
-}
-
-# expect_even_pieces COLOUR...: even_pieces, in a look that shows pieces of
-# every colour named.
+# expect_even_pieces COLOUR...: even_pieces, a ring 2 pixels of the design
+# wide where two pieces meet, in a look that shows pieces of every colour
+# named. A look can catch a tick's repaint half-way, so it looks again
+# before it gives up.
 expect_even_pieces() {
   local attempt colour
   for attempt in {1..5}; do
-    if even_pieces; then
+    if even_pieces 2; then
       for colour in "$@"; do
         seen "$colour" >/dev/null || continue 2
       done

@@ -35,29 +35,11 @@ sees_head() {
   look && seen "$lime"
 }
 
-# even_pieces: in a new look the head is seen, every fill 8 x 8
-# pixels of the design with black beside it 1 pixel of the design wide on
-# every side (the worm is the head alone yet), nothing of a colour the game
-# does not draw and no black off the pieces; else why not is in $work/uneven.
-even_pieces() {
-  local colour x y w h left right top bottom side
-  look
-  while read -r colour x y w h left right top bottom; do
-    case $colour in
-      stray) ((x == 0)) || { echo "$x pixels of none of the game's colours" >"$work/uneven"; return 1; } ;;
-      loose) ((x == 0)) || { echo "$x black pixels off every piece" >"$work/uneven"; return 1; } ;;
-      *)
-        ((w == 8 * scale && h == 8 * scale)) ||
-          { echo "a $colour fill at $x, $y is ${w}x$h" >"$work/uneven"; return 1; }
-        for side in "$left" "$right" "$top" "$bottom"; do
-          ((side == scale)) || {
-            echo "a $colour piece at $x, $y has rings $left $right $top $bottom" >"$work/uneven"
-            return 1
-          }
-        done
-        ;;
-    esac
-  done <"$work/pieces"
+# even_head: in a new look every piece even (even_pieces; the worm is the
+# head alone yet, so every ring is one pixel of the design wide), and the head
+# seen.
+even_head() {
+  even_pieces 1 || return 1
   seen "$lime" || { echo "no head seen" >"$work/uneven"; return 1; }
 }
 
@@ -108,7 +90,7 @@ for step in 1 2 3; do
   sleep 0.5
   for attempt in {1..5}; do
     # A picture can catch a step's repaint half-way.
-    even_pieces && break
+    even_head && break
     ((attempt < 5)) || fail "after $step steps, uneven pieces: $(cat "$work/uneven")"
   done
 done

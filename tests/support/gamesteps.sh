@@ -335,3 +335,29 @@ exit_by_keys() {
   menu_keys Right Right Right Right Return
   await_game_end
 }
+
+# even_pieces WIDEST: in a new look (the caller's look, into $work/pieces, at
+# the caller's scale), every piece a fill of 8 x 8 pixels of the design with
+# black beside it 1 pixel of the design wide on every side, or WIDEST where a
+# neighbour's ring adds to it; no pixel of a colour the game does not draw and
+# no black off the pieces (a ring the worm left); else why not is in
+# $work/uneven.
+even_pieces() {
+  local widest=$1 colour x y w h left right top bottom side
+  look
+  while read -r colour x y w h left right top bottom; do
+    case $colour in
+      stray) ((x == 0)) || { echo "$x pixels of none of the game's colours" >"$work/uneven"; return 1; } ;;
+      loose) ((x == 0)) || { echo "$x black pixels off every piece" >"$work/uneven"; return 1; } ;;
+    esac
+    [[ $colour != stray && $colour != loose ]] || continue
+    ((w == 8 * scale && h == 8 * scale)) ||
+      { echo "a $colour fill at $x, $y is ${w}x$h" >"$work/uneven"; return 1; }
+    for side in "$left" "$right" "$top" "$bottom"; do
+      ((side == scale || side == widest * scale)) || {
+        echo "a $colour piece at $x, $y has rings $left $right $top $bottom" >"$work/uneven"
+        return 1
+      }
+    done
+  done <"$work/pieces"
+}
