@@ -186,12 +186,17 @@ sway_full_screen() {
   [[ $(sway_node "$1" | jq -r .fullscreen_mode) == 1 ]]
 }
 
-# compositor_picture FILE: the compositor's own picture of its output, in the
-# output's pixels, as a PNG: grim's on sway, weston's screenshooter's (which
-# its --debug lets in) on weston, which names the file itself.
+# Workaround(grim-whole-units, grim 1.4.0): grim resamples an output to its size in whole units.
+# compositor_picture FILE: the compositor's picture of its output, in the
+# output's pixels, as a PNG: on sway its window on the X screen, which shows
+# the output one to one; weston's screenshooter's (which its --debug lets in)
+# on weston, which names the file itself. grim lays an output out at its size
+# in whole units times one scale and resamples it to that: 2560 x 1440 at
+# 175 %, 1462 x 822 units, comes out 1439 rows high, every row's edge blended
+# that sway drew crisp.
 compositor_picture() {
   case $compositor in
-    sway) WAYLAND_DISPLAY=$wayland_display timeout 10 grim "$1" ;;
+    sway) SCREEN_PROBE_PICTURE='' "$SCREEN_PROBE" grab 0 0 "$compositor_width" "$compositor_height" "$1" ;;
     weston)
       local shots=$work/shots
       rm -rf "$shots"
